@@ -1,0 +1,22 @@
+#pragma once
+// The five panels of the selection menu, shared with the forces screen.
+
+struct Rect {
+    int x1, y1, x2, y2;
+};
+struct Point {
+    int x, y;
+};
+struct Panel {
+    Rect frame, bar;
+    const char* title;
+    Point at;
+};
+
+constexpr Panel kPanels[] = {
+    {{10, 10, 210, 25},   {11, 11, 209, 24},   "KLEMMUNG 1", {80, 15}},
+    {{335, 10, 629, 25},  {336, 11, 628, 24},  "KLEMMUNG 2", {440, 15}},
+    {{335, 156, 629, 171}, {336, 157, 628, 170}, "KLEMMUNG 3", {440, 160}},
+    {{335, 302, 629, 317}, {336, 303, 628, 316}, "KLEMMUNG 4", {440, 306}},
+    {{10, 270, 210, 285}, {11, 271, 209, 284}, "KLEMMUNG 5", {75, 274}},
+};

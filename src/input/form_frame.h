@@ -1,0 +1,64 @@
+#pragma once
+// The boxed form that all data-entry forms share: window with shadow, key
+// legend, title, one row per field (letter cell, label, value, unit) and the
+// key loop that reads a field when its letter is typed.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// Column at which a field's value is shown and typed, and at which its cells
+// are blanked when the form opens.
+constexpr int EX = 27;
+constexpr int EXX = 27;
+
+// The last key typed in the general, shaft, clamp-1 and clamp 2-5 form.
+inline unsigned char ALLG = 0, WELL = 0, KLEM = 0, KLMM = 0;
+
+// A field of the input record that a form shows and reads.
+class FieldRef {
+public:
+    FieldRef(float& value) : float_(&value) {}
+    FieldRef(int16_t& value) : int_(&value) {}
+    template <std::size_t N>
+    FieldRef(char (&text)[N]) : text_(text), capacity_(N) {}
+
+    // At the cursor, in the current colours.
+    void show(const char* conversion) const;
+    void read(const char* conversion) const;
+
+private:
+    float* float_ = nullptr;
+    int16_t* int_ = nullptr;
+    char* text_ = nullptr;
+    std::size_t capacity_ = 0;
+};
+
+struct FormField {
+    const char* label;  // 23 characters, UTF-8
+    const char* unit;   // 6 characters, UTF-8
+    FieldRef value;
+    const char* shown_as;
+    const char* read_as;
+};
+
+struct Form {
+    const char* screen;  // trace name
+    const char* title;   // 41 characters, UTF-8
+    int label_background;
+    std::span<const FormField> fields;  // letters a, b, ... in this order
+    unsigned char* last_key;
+};
+
+// Makes the window current, clears it black and lights its top-right and
+// bottom-left cells, so that the content (all but the last column and row)
+// casts a one-cell shadow.
+void boxed_window(int left, int top, int right, int bottom);
+
+// Draws the form and runs its key loop; returns the key that ended it
+// (ESC or 'Q').
+int run_form(const Form& form);
+
+// Writes one key as the key slots show it.
+void put_key(int key);
+
+constexpr int kKeyEsc = 27;

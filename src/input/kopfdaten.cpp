@@ -1,0 +1,154 @@
+#include "input/kopfdaten.h"
+
+#include <cstddef>
+
+#include "frame/colours.h"
+#include "frame/taste.h"
+#include "input/form_frame.h"
+#include "input/forms.h"
+#include "input/measured_form.h"
+#include "input/record.h"
+#include "platform/conio.h"
+#include "platform/cp437.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Text at column x, row y of the current window.
+struct Label {
+    int x, y;
+    const char* text;  // UTF-8
+};
+
+void put_all(const Label* begin, const Label* end) {
+    for (const Label* l = begin; l != end; ++l) {
+        gotoxy(l->x, l->y);
+        cputs(platform::to_cp437(l->text));
+    }
+}
+template <std::size_t N>
+void put_all(const Label (&labels)[N]) {
+    put_all(labels, labels + N);
+}
+
+const Label kHeadings[] = {
+    {60, 2, "        HILFE        "},
+    {30, 2, "      DATEPFLEGE     "},
+    {1, 2, "         EINGABE     "},
+};
+const Label kHeadingKeys[] = {{2, 2, " F? "}, {31, 2, " F8 "}, {61, 2, " F7 "}};
+
+// In the window of rows 3 to 6.
+const Label kActions[] = {
+    {1, 1, "        Allgemein    "},  {1, 2, "          Welle      "},
+    {30, 1, "        Klemmung 1   "}, {30, 2, "        Klemmung 2-5 "},
+    {60, 1, "      Meßdaten       "}, {60, 2, "       DRUCKEN       "},
+};
+const Label kActionKeys[] = {
+    {2, 1, " F1 "}, {31, 1, " F3 "}, {61, 1, " F5 "},
+    {2, 2, " F2 "}, {31, 2, " F4 "}, {61, 2, " ^F6 "},
+};
+
+const char* const kHelpLines[] = {
+    "- Menüs mit den Funktionstasten wählen, F10 zum Auswahlmenü.  ",
+    "  Mit >ESC< oder >Q< kann immer abgebrochen werden.           ",
+    "- Der Elastizitätsmodul ist von den verwendeten Materialien   ",
+    "  abhängig, siehe Tabellenbuch o. Formelsammlung.             ",
+    "- Das Anzugsmoment der Schraube darf die in den Tabellen an-  ",
+    "  gegebenen Werte nicht übersteigen.                          ",
+    "- Klemmwinkel <25 Grad sind nicht sinnvoll, da die erzielbare ",
+    "  Klemmkraft die Klemmflächen beschädigen kann.               ",
+    "- Bei Fehleingaben den Buchstaben anwählen und den Wert neu   ",
+    "  eingeben.                                                   ",
+    "- Dateien müßen sich im gleichen Verzeichis wie das Berech-   ",
+    "  nungsprogramm befinden.                                     ",
+    "- Drucken mit SHIFT+F6 Taste. Es werden nur die Grunddaten    ",
+    "  gedruckt. Meßdaten im Meßdatenmenü.                         ",
+};
+
+void draw_menu() {
+    platform::trace("screen KOPFDATEN");
+    setcursortype(0);
+    window(1, 1, 80, 25);
+    textbackground(HGRAU);
+    clrscr();
+    textcolor(SCHWARZ);
+    gotoxy(1, 1);
+    cputs("             Funktionstasten oder Buchstaben wählen, mit >F10< ENDE             "_cp);
+    gotoxy(1, 2);
+    cputs("     EINGABE                                                      HILFE         "_cp);
+    textcolor(WEIS);
+    textbackground(HBLAU);
+    put_all(kHeadings);
+    textbackground(GELB);
+    put_all(kHeadingKeys);
+    gotoxy(33, 24);
+    cputs("Datei:");
+    gotoxy(39, 24);
+    cprintf("%12s", input.DATEINAME);
+    window(1, 3, 80, 6);
+    textcolor(SCHWARZ);
+    textbackground(CYAN);
+    put_all(kActions);
+    textcolor(WEIS);
+    textbackground(GELB);
+    put_all(kActionKeys);
+}
+
+// Shift+F6: the message, a key, then the report.
+void print_action() {
+    window(20, 8, 59, 10);
+    textbackground(HGRAU);
+    clrscr();
+    textcolor(SCHWARZ);
+    gotoxy(1, 2);
+    cputs("!!! Die Eingabedaten werden gedruckt !!!");
+    getch();
+    if (data_entry_hooks.report) data_entry_hooks.report();
+}
+
+// F7. Left with TASTE, so F10 here ends the menu too.
+void help_page() {
+    setcursortype(0);
+    window(9, 6, 71, 20);
+    textbackground(SCHWARZ);
+    clrscr();
+    textcolor(GELB);
+    textbackground(HROT);
+    int row = 1;
+    for (const char* line : kHelpLines) {
+        gotoxy(1, row++);
+        cputs(platform::to_cp437(line));
+    }
+    textbackground(HGRAU);
+    gotoxy(63, 1);
+    cputs(" ");
+    gotoxy(1, 15);
+    cputs(" ");
+    TASTE();
+    setcursortype(2);
+}
+
+}  // namespace
+
+void KOPFDATEN() {
+    do {
+        draw_menu();
+        TASTE();
+        setcursortype(1);
+        switch (SCAN) {
+        case KEY_F1: form_general(); break;
+        case KEY_F2: form_shaft(); break;
+        case KEY_F3: form_clamp1(); break;
+        case KEY_F4: form_clamps25(); break;
+        case KEY_F5: form_measured(); break;
+        case KEY_SHIFT_F6: print_action(); break;
+        case KEY_F7: help_page(); break;
+        case KEY_F8:
+            if (data_entry_hooks.file_dialog) data_entry_hooks.file_dialog();
+            break;
+        default: break;
+        }
+        textbackground(SCHWARZ);
+    } while (SCAN != KEY_F10);
+}

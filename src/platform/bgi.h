@@ -1,0 +1,45 @@
+#pragma once
+// BGI-style graphics calls on the current platform.
+#include <string_view>
+
+#include "platform/graphics.h"
+
+using platform::CENTER_LINE;
+using platform::CLOSE_DOT_FILL;
+using platform::DASHED_LINE;
+using platform::DEFAULT_FONT;
+using platform::DOTTED_LINE;
+using platform::EMPTY_FILL;
+using platform::HORIZ_DIR;
+using platform::LEFT_TEXT;
+using platform::LTSLASH_FILL;
+using platform::RIGHT_TEXT;
+using platform::SMALL_FONT;
+using platform::SOLID_FILL;
+using platform::SOLID_LINE;
+using platform::TOP_TEXT;
+using platform::USER_CHAR_SIZE;
+using platform::WIDE_DOT_FILL;
+
+constexpr int DETECT = 0;
+constexpr int NORM_WIDTH = 1;
+
+void initgraph(int* driver, int* mode, const char* path);
+void closegraph();
+int graphresult();
+void cleardevice();
+void setcolor(int c);
+void setlinestyle(int style, unsigned pattern, int thickness);
+void setfillstyle(int pattern, int c);
+void settextstyle(int font, int direction, int size);
+void settextjustify(int horizontal, int vertical);
+void setusercharsize(int mult_x, int div_x, int mult_y, int div_y);
+void rectangle(int x1, int y1, int x2, int y2);
+void bar(int x1, int y1, int x2, int y2);
+void line(int x1, int y1, int x2, int y2);
+void moveto(int x, int y);
+void lineto(int x, int y);
+void circle(int x, int y, int r);
+void arc(int x, int y, int a0, int a1, int r);
+void outtextxy(int x, int y, std::string_view cp437);
+int getpixel(int x, int y);

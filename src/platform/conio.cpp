@@ -1,0 +1,69 @@
+#include "platform/conio.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "platform/field_input.h"
+#include "platform/platform.h"
+
+namespace {
+
+platform::Platform& p() { return platform::current_platform(); }
+
+platform::FieldIo field_io() {
+    return {
+        [] { return p().keyboard().read_char(); },
+        [](int c) { p().keyboard().push_back(c); },
+        [](unsigned char c) { p().console().put_char(c); },
+    };
+}
+
+}  // namespace
+
+void window(int left, int top, int right, int bottom) { p().console().window(left, top, right, bottom); }
+void clrscr() { p().console().clear_window(); }
+void gotoxy(int x, int y) { p().console().go_to(x, y); }
+void textcolor(int c) { p().console().text_color(c); }
+void textbackground(int c) { p().console().text_background(c); }
+void cputs(std::string_view cp437) { p().console().put(cp437); }
+
+void cprintf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int size = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    if (size > 0) {
+        std::vector<char> text(static_cast<std::size_t>(size) + 1);
+        std::vsnprintf(text.data(), text.size(), format, again);
+        p().console().put(std::string_view(text.data(), static_cast<std::size_t>(size)));
+    }
+    va_end(again);
+}
+
+int getch() { return p().keyboard().read_char(); }
+
+int bioskey(int) {
+    const platform::KeyEvent key = p().keyboard().read_key();
+    return key.scan << 8 | key.ch;
+}
+
+void setcursortype(int shape) { p().set_cursor(static_cast<platform::CursorShape>(shape)); }
+void sound(int hz) { p().tone(hz); }
+void delay(int ms) { p().pause(ms); }
+void nosound() { p().silence(); }
+
+void cscanf_field(std::string_view conversion, float& value) {
+    platform::FieldIo io = field_io();
+    platform::input_float(io, conversion, value);
+}
+void cscanf_field(std::string_view conversion, int16_t& value) {
+    platform::FieldIo io = field_io();
+    platform::input_int(io, conversion, value);
+}
+void cscanf_field(std::string_view conversion, char* text, std::size_t capacity) {
+    platform::FieldIo io = field_io();
+    platform::input_text(io, conversion, text, capacity);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The machine the program runs on: screen, console, keyboard, speaker,
+// printer and trace, behind one front end. The BGI- and console-style calls
+// (bgi.h, conio.h) act on the platform made current with bind_platform.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/frontend.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/snapshot.h"
+#include "platform/trace.h"
+
+namespace platform {
+
+class Platform {
+public:
+    // snapshots may be null; trace, printer and frontend outlive the platform.
+    Platform(Frontend& frontend, Trace& trace, Printer& printer, Snapshots* snapshots = nullptr);
+
+    Graphics& graphics() { return graphics_; }
+    Console& console() { return console_; }
+    Keyboard& keyboard() { return keyboard_; }
+    Trace& trace() { return trace_; }
+    Printer& printer() { return printer_; }
+    Frontend& frontend() { return frontend_; }
+
+    void start_graphics();  // traces "mode graphics"
+    void leave_graphics();  // traces "mode text"
+    bool graphics_mode() const { return mode_ == Mode::graphics; }
+    Display display() const { return {mode_, framebuffer_, text_}; }
+
+    void set_cursor(CursorShape shape);  // traces a change
+    void tone(int hz);
+    void pause(int ms);
+    void silence();
+    // Sends a print job and traces it.
+    void print(std::string_view bytes);
+    // Writes the closing snapshot when the run ends (once).
+    void final_snapshot();
+    // Number of the next key event, counted from 1.
+    int next_key_number() const { return key_number_ + 1; }
+
+private:
+    KeyEvent take_event();
+
+    Frontend& frontend_;
+    Trace& trace_;
+    Printer& printer_;
+    Snapshots* snapshots_;
+    Framebuffer framebuffer_;
+    TextScreen text_;
+    Graphics graphics_;
+    Console console_;
+    Keyboard keyboard_;
+    Mode mode_ = Mode::text;
+    int key_number_ = 0;
+    int last_snapshot_ = 0;
+};
+
+void bind_platform(Platform* p);
+Platform& current_platform();
+
+// Writes one line to the trace of the current platform.
+void trace(std::string_view line);
+
+}  // namespace platform

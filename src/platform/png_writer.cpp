@@ -1,0 +1,57 @@
+// write_indexed_png: the pictures of snapshots and print previews.
+#include <png.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/snapshot.h"
+
+namespace platform {
+
+namespace {
+
+struct PngFile {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~PngFile() {
+        if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+        if (file) std::fclose(file);
+    }
+};
+
+// Kept out of the function that calls setjmp, so no local there is
+// clobbered by a longjmp from libpng.
+bool write_png(PngFile& f, int width, int height, const uint8_t* pixels) {
+    if (setjmp(png_jmpbuf(f.png))) return false;
+    png_init_io(f.png, f.file);
+    png_set_IHDR(f.png, f.info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[16];
+    for (int i = 0; i < 16; ++i) {
+        palette[i].red = static_cast<png_byte>(kPalette[i] >> 16);
+        palette[i].green = static_cast<png_byte>(kPalette[i] >> 8);
+        palette[i].blue = static_cast<png_byte>(kPalette[i]);
+    }
+    png_set_PLTE(f.png, f.info, palette, 16);
+    png_write_info(f.png, f.info);
+    for (int y = 0; y < height; ++y) png_write_row(f.png, pixels + static_cast<std::size_t>(y) * width);
+    png_write_end(f.png, f.info);
+    return true;
+}
+
+}  // namespace
+
+void write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels) {
+    PngFile f;
+    f.file = std::fopen(path.c_str(), "wb");
+    if (!f.file) throw std::runtime_error("cannot write " + path);
+    f.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (f.png) f.info = png_create_info_struct(f.png);
+    if (!f.info || !write_png(f, width, height, pixels)) throw std::runtime_error("cannot write the PNG " + path);
+    std::FILE* file = f.file;
+    f.file = nullptr;
+    if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace platform

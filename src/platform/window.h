@@ -1,0 +1,35 @@
+#pragma once
+// The window front end (SDL2): the screen scaled in a window, the PC keyboard
+// from physical keys and typed text, the speaker as a square wave.
+#include <memory>
+#include <stdexcept>
+
+#include "platform/frontend.h"
+
+namespace platform {
+
+struct WindowOptions {
+    int scale = 0;  // 0: the largest that fits the desktop
+    bool fullscreen = false;
+};
+
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class WindowFrontend : public Frontend {
+public:
+    explicit WindowFrontend(const WindowOptions& options);  // throws NoDisplay
+    ~WindowFrontend() override;
+    KeyEvent wait_key(const Display& shown) override;  // throws ProgramEnd{window} when closed
+    void present(const Display& shown) override;
+    void tone(int hz) override;
+    void silence() override;
+    void pause(int ms, const Display& shown) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "support/run_klemm.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> read_lines(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::shared_ptr<ScratchDir> fresh_dir() {
+    static int counter = 0;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("klemm-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto scratch = std::make_shared<ScratchDir>();
+    scratch->path = dir;
+    return scratch;
+}
+
+KlemmRun run_in(std::shared_ptr<ScratchDir> scratch, const std::vector<std::string>& args) {
+    KlemmRun run;
+    const fs::path dir = scratch->path;
+    run.scratch = std::move(scratch);
+    run.dir = dir;
+    std::string command = "cd " + quote(dir.string()) + " && " + quote(KLEMM_BINARY);
+    for (const std::string& a : args) command += " " + quote(a);
+    command += " 2>" + quote((dir / "stderr").string()) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream err(dir / "stderr");
+    std::ostringstream text;
+    text << err.rdbuf();
+    run.err = text.str();
+    run.trace = read_lines(dir / "trace");
+    return run;
+}
+
+}  // namespace
+
+ScratchDir::~ScratchDir() {
+    if (!std::getenv("KLEMM_KEEP_TEST_DIRS")) {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+}
+
+Picture read_png(const fs::path& path) {
+    Picture pic;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        ADD_FAILURE() << "cannot read " << path;
+        return pic;
+    }
+    EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_COLORMAP) << path << " is not a palette PNG";
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    pic.width = static_cast<int>(image.width);
+    pic.height = static_cast<int>(image.height);
+    pic.pixels.resize(PNG_IMAGE_SIZE(image));
+    std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pic.pixels.data(), 0, colormap.data())) {
+        ADD_FAILURE() << "cannot decode " << path;
+    }
+    return pic;
+}
+
+fs::path KlemmRun::snap(int n, const char* ext) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d%s", n, ext);
+    return dir / "snap" / name;
+}
+
+int KlemmRun::snapshot_count() const {
+    int n = 0;
+    while (fs::exists(snap(n + 1))) ++n;
+    return n;
+}
+
+std::vector<std::string> KlemmRun::text(int n) const { return read_lines(snap(n, ".txt")); }
+std::vector<std::string> KlemmRun::attr(int n) const { return read_lines(snap(n, ".attr")); }
+
+std::vector<std::string> KlemmRun::lines(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& line : trace)
+        if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    return found;
+}
+
+KlemmRun run_klemm(const std::string& key_script, const std::vector<std::string>& extra) {
+    std::shared_ptr<ScratchDir> scratch = fresh_dir();
+    const fs::path dir = scratch->path;
+    std::ofstream(dir / "keys") << key_script;
+    std::vector<std::string> args = {"--headless", "--keys", (dir / "keys").string(), "--snap",
+                                     (dir / "snap").string(), "--trace", (dir / "trace").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run_in(std::move(scratch), args);
+}
+
+KlemmRun run_klemm_args(const std::vector<std::string>& args) { return run_in(fresh_dir(), args); }
