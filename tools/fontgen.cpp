@@ -210,12 +210,27 @@ std::vector<Glyph> read_hershey(const std::string& path) {
     return glyphs;
 }
 
-// Glyphs too wide for the largest advance in pixels are narrowed to fit.
+// Pixels of a horizontal distance in glyph units at the default size.
+int default_pixels(int units) { return (2 * units * kStrokeCapPixels + kStrokeCapHeight) / (2 * kStrokeCapHeight); }
+
+void squeeze(Glyph& g, int from, int to) {
+    for (Point& p : g.points) p.x = (2 * p.x * to + from) / (2 * from);
+}
+
+// Glyphs too wide for the largest advance in pixels are narrowed to fit, and
+// so are glyphs whose ink would reach the next glyph's first column.
 void fit_advance(Glyph& g) {
-    const int widest = (kStrokeMaxAdvancePixels * 2 + 1) * kStrokeCapHeight / (2 * kStrokeCapPixels);
-    if (g.advance <= widest) return;
-    for (Point& p : g.points) p.x = (2 * p.x * widest + g.advance) / (2 * g.advance);
-    g.advance = widest;
+    int widest = g.advance;
+    while (default_pixels(widest) > kStrokeMaxAdvancePixels) --widest;
+    if (widest < g.advance) {
+        squeeze(g, g.advance, widest);
+        g.advance = widest;
+    }
+    int ink = 0;
+    for (const Point& p : g.points) ink = std::max(ink, p.x);
+    int room = ink;
+    while (room > 0 && default_pixels(room) >= default_pixels(g.advance)) --room;
+    if (room < ink) squeeze(g, ink, room);
 }
 
 // Two dots above a letter; the dots sit on the cap line over lower-case
@@ -304,15 +319,9 @@ void generate(char** argv) {
     for (int code = 1; code < 256; ++code) font16[code] = glyph_for(vga16, kCp437[code], argv[3]);
 
     std::array<Glyph, 256> strokes;
-    for (int i = 0; i < 95; ++i) {
-        fit_advance(hershey[i]);
-        strokes[32 + i] = hershey[i];
-    }
+    for (int i = 0; i < 95; ++i) strokes[32 + i] = hershey[i];
     // Debian's file carries a degree sign after the ASCII set.
-    if (hershey.size() > 95) {
-        fit_advance(hershey[95]);
-        strokes[0xF8] = hershey[95];
-    }
+    if (hershey.size() > 95) strokes[0xF8] = hershey[95];
     strokes['a'] = small_a();
     strokes['e'] = small_e();
     strokes['s'] = small_s();
@@ -324,8 +333,10 @@ void generate(char** argv) {
     strokes[0x99] = with_dots(ascii('O'), true);
     strokes[0x9A] = with_dots(ascii('U'), true);
     strokes[0xE1] = sharp_s();
-    for (Glyph& g : strokes)
+    for (Glyph& g : strokes) {
         if (g.points.empty()) g.advance = ascii(' ').advance;
+        fit_advance(g);
+    }
 
     std::FILE* out = std::fopen(argv[5], "w");
     if (!out) fail(std::string("cannot write ") + argv[5]);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -197,11 +198,8 @@ struct TracedPixel {
 
 // Appends the next pixel of a stroke, dropping repeats and the middle pixel
 // of an L-shaped step, which a thin stroke does not need.
-void add_stroke_pixel(std::vector<TracedPixel>& pixels, Pixel p, bool corner) {
-    if (!pixels.empty() && pixels.back().at == p) {
-        pixels.back().corner = pixels.back().corner || corner;
-        return;
-    }
+void add_stroke_pixel(std::vector<TracedPixel>& pixels, Pixel p) {
+    if (!pixels.empty() && pixels.back().at == p) return;
     if (pixels.size() >= 2) {
         const TracedPixel& b = pixels.back();
         const Pixel a = pixels[pixels.size() - 2].at;
@@ -210,7 +208,7 @@ void add_stroke_pixel(std::vector<TracedPixel>& pixels, Pixel p, bool corner) {
         if (!b.corner && step_in && step_out && std::llabs(a.x - p.x) == 1 && std::llabs(a.y - p.y) == 1)
             pixels.pop_back();
     }
-    pixels.push_back({p, corner});
+    pixels.push_back({p, false});
 }
 
 void flush_stroke(Framebuffer& fb, std::vector<TracedPixel>& pixels, uint8_t colour) {
@@ -394,7 +392,7 @@ void Graphics::text(int x, int y, std::string_view s) {
             }
             if (!points[i - 1].pen_down) flush_stroke(fb_, pixels, colour);
             trace_line(from.x, from.y, to.x, to.y,
-                       [&](int64_t, int64_t x, int64_t y) { add_stroke_pixel(pixels, {x, y}, false); });
+                       [&](int64_t, int64_t x, int64_t y) { add_stroke_pixel(pixels, {x, y}); });
             // A sharp turn at the end point is part of the design: keep its pixel.
             if (i + 1 < g.count && points[i + 1].pen_down && !pixels.empty()) {
                 const int ux = points[i].x - points[i - 1].x, uy = points[i].y - points[i - 1].y;

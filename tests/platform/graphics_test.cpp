@@ -190,7 +190,9 @@ TEST_F(GraphicsTest, FarEndPointsDrawTheVisiblePartWhereItLies) {
         if (ideal < -0.5 || ideal > kScreenHeight - 0.5) continue;
         ASSERT_EQ(count, 1) << "x " << x;
         EXPECT_LE(std::abs(y_at - ideal), 0.5) << "x " << x;
-        if (last_y >= 0) EXPECT_LE(std::abs(y_at - last_y), 1);
+        if (last_y >= 0) {
+            EXPECT_LE(std::abs(y_at - last_y), 1);
+        }
         last_y = y_at;
     }
 }
@@ -342,10 +344,11 @@ TEST_F(GraphicsTest, BitmapTextJustification) {
 
 TEST_F(GraphicsTest, TextIsClippedAtTheScreenEdge) {
     g.text(636, 476, "AAAA");
-    g.text(-6, -7, "A");
+    g.text(-6, -6, "A");
     g.text(INT_MAX - 3, 10, "A");
     EXPECT_EQ(row(476, 632, 8), "......##");
-    EXPECT_EQ(g.pixel(0, 0), 15);  // bottom-left corner of 'A' at (-6,-7) + (6,6)
+    EXPECT_EQ(lit().count({0, 0}), 1u);  // row 6, column 6 of the 'A' at (-6,-6)
+    EXPECT_EQ(lit().count({1, 0}), 0u);
 }
 
 // Measures the ink of a text in the small font at (100, 100).
@@ -380,6 +383,7 @@ TEST_F(SmallFontTest, CapHeightAndAdvanceFitTheMeasuredDataScreen) {
         const std::string s(1, static_cast<char>(c));
         EXPECT_LE(g.text_width(s), 7) << c;
         EXPECT_GT(g.text_width(s), 0) << c;
+        EXPECT_LT(ink(s).right, 100 + g.text_width(s)) << c;  // clear of the next glyph
     }
     // Table columns are about 49 pixels wide, rows 14 apart.
     EXPECT_LE(g.text_width("-123.4"), 44);
@@ -438,6 +442,32 @@ TEST(ToPixelTest, RoundsAndSaturates) {
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (auto [v, want] : cases) EXPECT_EQ(to_pixel(v), want) << v;
+}
+
+// Every operation with the extremes of its arguments: nothing may overflow
+// (run under a sanitizer to see it) or take long.
+TEST_F(GraphicsTest, ExtremeArgumentsAreSafe) {
+    const int far[] = {INT_MIN, -1, 0, 320, INT_MAX};
+    for (int a : far)
+        for (int b : far) {
+            g.line(a, b, b, a);
+            g.rectangle(a, a, b, b);
+            g.bar(a, b, b, a);
+            g.circle(a, b, INT_MAX);
+            g.arc(a, b, a, b, INT_MAX);
+            g.arc(b, a, INT_MIN, INT_MAX, 100);
+            g.move_to(a, b);
+            g.line_to(b, a);
+            g.text(a, b, "Ag");
+        }
+    g.set_text_style(SMALL_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+    g.set_user_char_size(INT_MAX, 1, INT_MAX, 1);
+    g.text(INT_MIN, INT_MAX, "Wert");
+    g.text(0, 0, "W");
+    EXPECT_EQ(g.text_width(std::string(1000, 'W')), INT_MAX);
+    g.set_text_style(DEFAULT_FONT, HORIZ_DIR, INT_MAX);
+    g.text(INT_MAX, INT_MIN, "A");
+    EXPECT_GT(g.text_width("A"), 0);
 }
 
 TEST_F(GraphicsTest, ReadingOffScreenGivesColourZero) {

@@ -1,0 +1,37 @@
+#pragma once
+// The clamp calculation: from the input record to the result record. It draws
+// nothing and needs no platform, so `klemm calc` runs the same code alone.
+#include <string>
+#include <vector>
+
+#include "calc/results.h"
+#include "input/record.h"
+
+// An input that stopped or refused the calculation.
+struct CalcError {
+    std::string field;  // the input's system name, e.g. "DKGEW"
+    std::string text;   // one German sentence, UTF-8
+};
+
+enum class CalcOutcome {
+    done,         // every result written
+    stopped,      // the first check found a zero: nothing written
+    needs_entry,  // clamp 1 written; the second check found a zero: data entry comes first
+    refused,      // an input cannot be computed: nothing of that stage written
+};
+
+struct CalcReport {
+    CalcOutcome outcome = CalcOutcome::done;
+    std::vector<CalcError> errors;  // each zero field of the check, or the one refused field
+};
+
+// The calculation runs in two stages because the program may send the user
+// through data entry between them.
+
+// The first check, clamp 1 and the second check. Clamp 1's results are
+// written only when every one of them can be computed.
+CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out);
+
+// Clamps 2 to 5 from the inputs as they stand now and clamp 1's screw force;
+// writes nothing when an input makes them impossible.
+CalcReport calculate_clamps2to5(const InputRecord& in, ResultRecord& out);

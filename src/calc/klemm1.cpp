@@ -1,0 +1,227 @@
+#include "calc/klemm1.h"
+
+#include "calc/berechnungsteil.h"
+#include "calc/pixel.h"
+#include "calc/result_texts.h"
+#include "calc/results.h"
+#include "frame/colours.h"
+#include "frame/taste.h"
+#include "input/record.h"
+#include "platform/bgi.h"
+#include "platform/cp437.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Torque bands: up to each bound (inclusive) the scale beside it. The last
+// two bounds are 72728 and 145456, not the doubles of 36864.
+struct Band {
+    double up_to;
+    float scale;
+};
+constexpr Band kTorqueBands[] = {
+    {0.5625, 1082.66f}, {1.125, 541.333f}, {2.25, 270.666f},  {4.5, 135.333f},   {9, 67.6666f},
+    {18, 33.8333f},     {36, 16.9166f},    {72, 8.45833f},    {144, 4.22916f},   {288, 2.11458f},
+    {576, 1.05729f},    {1152, 0.52864f},  {2304, 0.26432f},  {4608, 0.13216f},  {9216, 0.06608f},
+    {18432, 0.03304f},  {36864, 0.01652f}, {72728, 0.00826f}, {145456, 0.00413f},
+};
+
+struct TextLine {
+    int y;
+    const char* label;  // UTF-8
+    const char* value;  // code page 437
+};
+
+void text(int x, int y, const char* utf8) { outtextxy(x, y, platform::to_cp437(utf8)); }
+
+void input_panel(const InputTexts& t) {
+    setcolor(WEIS);
+    rectangle(1, 0, 250, 12);
+    setfillstyle(SOLID_FILL, MAGENTA);
+    bar(2, 1, 249, 11);
+    text(35, 3, "Eingabedaten Klemmung 1");
+    rectangle(1, 17, 250, 152);
+    rectangle(1, 157, 250, 170);
+    setfillstyle(SOLID_FILL, GRUEN);
+    bar(2, 158, 249, 169);
+    text(50, 161, "Datei:");
+    outtextxy(100, 161, input.DATEINAME);
+
+    const TextLine shaft[] = {
+        {22, "Wellenmaterial      :", input.WEMAT},
+        {32, "Wellendurchmesser mm:", t.WEDWELLE},
+        {42, "Flächenpressung Nmm²:", t.WEWPZUL},
+        {52, "Elastizitätsmodul   :", t.WEWELMODUL},
+    };
+    const TextLine jaw[] = {
+        {67, "Klemmbackenmaterial :", input.KLMAT},
+        {77, "Klemmbackenhöhe  mm :", t.KLBKHOEHE},
+        {87, "Klemmwinkel    Grad :", t.KLWINK},
+        {97, "Flächenpressung Nmm²:", t.KLKPZUL},
+        {107, "Elastizitätsmodul   :", t.KLKEMODUL},
+    };
+    const auto rows = [](const auto& lines) {
+        for (const TextLine& l : lines) {
+            text(10, l.y, l.label);
+            outtextxy(190, l.y, l.value);
+        }
+    };
+    setcolor(WEIS);
+    rows(shaft);
+    setcolor(GELB);
+    line(10, 64, 240, 64);
+    setcolor(WEIS);
+    rows(jaw);
+    setcolor(GELB);
+    line(10, 119, 240, 119);
+    setcolor(WEIS);
+    text(10, 122, "Gewindegröße      M :");
+    outtextxy(190, 122, t.DDKGEW);
+    setcolor(HGRUEN);
+    text(10, 132, "Drehmoment       Nm :");
+    outtextxy(190, 132, t.DDREHMS);
+    setcolor(WEIS);
+    text(10, 142, "Reibzahl          µ :");
+    outtextxy(190, 142, t.MMY);
+}
+
+void result_panel(const ResultTexts& t) {
+    setcolor(WEIS);
+    rectangle(1, 327, 250, 341);
+    setfillstyle(SOLID_FILL, MAGENTA);
+    bar(2, 328, 249, 340);
+    text(35, 330, "Ergebnisdaten Klemmung 1");
+    rectangle(1, 349, 250, 414);
+    struct ResultLine {
+        int y;
+        const char* label;
+        const char* value;
+        int colour;
+    };
+    const ResultLine lines[] = {
+        {354, "Fv Schraube       kN:", t.FFSCHRAUB, GELB},
+        {364, "Klemmkräfte FN1/2 kN:", t.FFKLEMM, HROT},
+        {374, "Stützkraft  FN3   kN:", t.FFST, HCYAN},
+        {384, "Flächenpressung Nmm²:", t.PPRES1, WEIS},
+        {394, "Reibkraft         kN:", t.FFREIB, HBLAU},
+        {404, "ber. Drehmoment   Nm:", t.DDREHM1, HMAGENTA},
+    };
+    for (const ResultLine& l : lines) {
+        setcolor(l.colour);
+        text(10, l.y, l.label);
+        outtextxy(179, l.y, l.value);
+    }
+}
+
+void polygon_panel() {
+    setcolor(WEIS);
+    rectangle(255, 0, 630, 12);
+    setfillstyle(SOLID_FILL, MAGENTA);
+    bar(256, 1, 629, 11);
+    text(420, 3, "Krafteck");
+    rectangle(255, 17, 630, 414);
+}
+
+// Drawn from O = (260,215): the screw force to the right, the support force
+// up and down, the jaw normal forces closing the triangle.
+void force_polygon() {
+    A1 = force_scale(result.FST / 2.0, A1);
+    Y11 = static_cast<float>(static_cast<double>(result.FSCHRAUB) * A1);
+    YFST = static_cast<float>(result.FST / 2.0 * A1);
+    const int px = truncate_pixel(260.0 + Y11);
+    const int below = truncate_pixel(215.0 + YFST);
+    const int above = truncate_pixel(215.0 - YFST);
+    setcolor(GELB);
+    line(260, 215, px, 215);
+    setcolor(HCYAN);
+    line(260, 215, 260, below);
+    line(260, 215, 260, above);
+    setcolor(HROT);
+    line(px, 215, 260, below);
+    line(px, 215, 260, above);
+}
+
+void strip_bar(double length, int colour, int top) {
+    setcolor(colour);
+    rectangle(10, top, truncate_pixel(length + 12), top + 7);
+    setfillstyle(LTSLASH_FILL, colour);
+    bar(11, top + 1, truncate_pixel(length + 11), top + 6);
+}
+
+void bar_strip() {
+    setcolor(WEIS);
+    rectangle(1, 419, 630, 479);
+    strip_bar(Y11, GELB, 423);
+    strip_bar(static_cast<double>(result.FKLEMM) * A1, HROT, 433);
+    strip_bar(static_cast<double>(result.FREIB) * A1, HBLAU, 443);
+    DR1 = torque_scale(result.DREHM1, DR1);
+    strip_bar(static_cast<double>(input.DREHMS) * DR1, HGRUEN, 453);
+    strip_bar(result.DREHM1 * DR1, HMAGENTA, 463);
+    if (last_refusal) {
+        setcolor(WEIS);
+        text(10, 471, last_refusal->text.c_str());
+    }
+}
+
+void pressure_warning() {
+    if (!(input.WPZUL <= result.PRES1 || input.KPZUL <= result.PRES1)) return;
+    setcolor(GELB);
+    rectangle(1, 175, 250, 203);
+    setfillstyle(WIDE_DOT_FILL, ROT);
+    bar(2, 176, 249, 202);
+    setcolor(GELB + 128);  // the blink bit means nothing in graphics mode
+    text(35, 180, "Flächenpressung zu groß");
+    text(35, 190, "   Teile härten !!!    ");
+}
+
+void key_panel() {
+    setcolor(GELB);
+    rectangle(1, 208, 250, 315);
+    setfillstyle(CLOSE_DOT_FILL, BLAU);
+    bar(2, 209, 249, 314);
+    setcolor(WEIS);
+    struct KeyLine {
+        int y;
+        const char* label;
+    };
+    constexpr KeyLine keys[] = {
+        {213, "Meßdaten       <F4>"},  {228, "Kräfte         <F5>"}, {243, "Menü Drucken   <^F6>"},
+        {258, "Hilfe          <F7>"},  {273, "Klemmung 1-5   <F8>"}, {288, "Dateneingabe   <F9>"},
+        {303, "Auswahlmenü    <F10>"},
+    };
+    for (const KeyLine& k : keys) text(45, k.y, k.label);
+}
+
+}  // namespace
+
+float force_scale(double h, float previous) {
+    for (int k = 0; k <= 15; ++k) {
+        const double bound = 0.5625 * static_cast<double>(1 << k);
+        if (h <= bound) return static_cast<float>(358.4 / static_cast<double>(1 << k));
+    }
+    return previous;
+}
+
+float torque_scale(double drehm1, float previous) {
+    for (const Band& b : kTorqueBands)
+        if (drehm1 <= b.up_to) return b.scale;
+    return previous;
+}
+
+void draw_klemm1() {
+    cleardevice();
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    input_panel(format_input_texts(input));
+    result_panel(format_result_texts(result));
+    polygon_panel();
+    force_polygon();
+    bar_strip();
+    pressure_warning();
+    key_panel();
+}
+
+void KLEMM1() {
+    platform::trace("screen KLEMM1");
+    draw_klemm1();
+    TASTE();
+}

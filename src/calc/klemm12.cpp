@@ -1,0 +1,209 @@
+#include "calc/klemm12.h"
+
+#include "calc/berechnungsteil.h"
+#include "calc/pixel.h"
+#include "calc/result_texts.h"
+#include "calc/results.h"
+#include "frame/colours.h"
+#include "frame/legend.h"
+#include "frame/taste.h"
+#include "input/record.h"
+#include "platform/bgi.h"
+#include "platform/cp437.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int xx1 = 10;   // label column
+constexpr int xx2 = 198;  // value column
+constexpr int xx5 = 280;  // marker column
+
+// Up to each bound (inclusive) the scale beside it; the last two bounds are
+// 72728 and 145456, not the doubles of 36864.
+struct Band {
+    double up_to;
+    float scale;
+};
+constexpr Band kBands[] = {
+    {0.5625, 630.7774f}, {1.125, 315.3887f},    {2.25, 157.6943f},     {4.5, 78.84718f},
+    {9, 39.42359f},      {18, 19.711796f},      {36, 9.855898f},       {72, 4.927949f},
+    {144, 2.4639745f},   {288, 1.2319872f},     {576, 0.6159936f},     {1152, 0.3079968f},
+    {2304, 0.1539984f},  {4608, 0.0769992f},    {9216, 0.0384996f},    {18432, 0.0192498f},
+    {36864, 0.0096249f}, {72728, 0.00481245f},  {145456, 0.002406f},
+};
+
+void text(int x, int y, const char* utf8) { outtextxy(x, y, platform::to_cp437(utf8)); }
+
+void title() {
+    setcolor(WEIS);
+    rectangle(1, 1, 639, 18);
+    setfillstyle(SOLID_FILL, BLAU);
+    bar(2, 2, 638, 17);
+    text(205, 7, "Gegenüberstellung der Klemmungen");
+}
+
+// The first of the five torques that is not smaller than any other.
+double largest_torque() {
+    const double t[] = {result.DREHM1, result.DREHM2, result.DREHM3, result.DREHM4, result.DREHM5};
+    double largest = t[0];
+    for (double v : t)
+        if (v > largest) largest = v;
+    return largest;
+}
+
+void screw_torque(const InputTexts& t) {
+    setcolor(HGRUEN);
+    setfillstyle(LTSLASH_FILL, HGRUEN);
+    text(10, 32, "Drehmoment Schraube Nm:");
+    outtextxy(203, 32, t.DDREHMS);
+    const double length = static_cast<double>(input.DREHMS) * A2;
+    rectangle(275, 28, truncate_pixel(length + 277), 42);
+    bar(276, 29, truncate_pixel(length + 276), 41);
+}
+
+struct Block {
+    int colour;
+    int y0;
+    const char* title;
+    const char* pressure_label;
+    int outline_bottom;
+    int marker_y;  // clamp 3's marker lies within its own bar
+    double torque;
+    double pressure;
+    const char* torque_text;
+    const char* pressure_text;
+};
+
+void clamp_block(const Block& b) {
+    setcolor(b.colour);
+    text(15, b.y0, b.title);
+    setfillstyle(LTSLASH_FILL, b.colour);
+    text(xx1, b.y0 + 15, "ber.Drehmoment      Nm:");
+    outtextxy(xx2, b.y0 + 15, b.torque_text);
+    text(xx1, b.y0 + 30, b.pressure_label);
+    outtextxy(xx2, b.y0 + 30, b.pressure_text);
+    const double length = b.torque * A2;
+    rectangle(275, b.y0 + 12, truncate_pixel(length + 277), b.outline_bottom);
+    bar(276, b.y0 + 13, truncate_pixel(length + 276), b.outline_bottom - 1);
+    if (input.WPZUL <= b.pressure || input.KPZUL <= b.pressure) outtextxy(xx5, b.marker_y, "*>");
+}
+
+void clamp_blocks(const ResultTexts& t) {
+    const Block blocks[] = {
+        {GELB, 50, "Klemmung 1", "Flächenpressung   Nmm²:", 77, 80, result.DREHM1, result.PRES1, t.DDREHM1, t.PPRES1},
+        {HROT, 98, "Klemmung 2", "Flächenpressung  Nmm²:", 124, 128, result.DREHM2, result.PRES2, t.DDREHM2, t.PPRES2},
+        {HBLAU, 146, "Klemmung 3", "Flächenpressung   Nmm²:", 172, 167, result.DREHM3, result.PRES3, t.DDREHM3, t.PPRES3},
+        {HCYAN, 194, "Klemmung 4", "Flächenpressung   Nmm²:", 220, 224, result.DREHM4, result.PRES4, t.DDREHM4, t.PPRES4},
+        {HMAGENTA, 242, "Klemmung 5", "Flächenpressung   Nmm²:", 268, 272, result.DREHM5, result.PRES5, t.DDREHM5, t.PPRES5},
+    };
+    for (const Block& b : blocks) clamp_block(b);
+}
+
+// Drawn over the bars; the chart has no numbers.
+void chart() {
+    setcolor(WEIS);
+    rectangle(270, 23, 639, 295);
+    line(275, 285, 635, 285);
+    for (int i = 0; i <= 350; i += 10) line(275 + i, 286, 275 + i, 290);
+    setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+    for (int x : {275, 375, 475, 575}) line(x, 28, x, 285);
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+}
+
+struct PanelLine {
+    int y;
+    const char* label;  // UTF-8
+    const char* value;  // code page 437
+};
+
+void input_panel(int x1, int x2, int title_x, const char* title_text) {
+    setcolor(WEIS);
+    rectangle(x1, 305, x2, 321);
+    setfillstyle(SOLID_FILL, MAGENTA);
+    bar(x1 + 1, 306, x2 - 1, 320);
+    text(title_x, 309, title_text);
+}
+
+void panel_lines(int label_x, int value_x, const PanelLine* lines, int count) {
+    for (int i = 0; i < count; ++i) {
+        text(label_x, lines[i].y, lines[i].label);
+        outtextxy(value_x, lines[i].y, lines[i].value);
+    }
+}
+
+void input_panels(const InputTexts& t) {
+    setcolor(WEIS);
+    rectangle(1, 300, 639, 479);
+
+    input_panel(10, 290, 53, "Eingabedaten Klemmung 1");
+    const PanelLine clamp1[] = {
+        {329, "Klemmbackenmaterial :", input.KLMAT},
+        {344, "Klemmbackenhöhe  mm :", t.KLBKHOEHE},
+        {359, "Klemmwinkel    Grad :", t.KLWINK},
+    };
+    setcolor(GELB);
+    panel_lines(20, 185, clamp1, 3);
+
+    input_panel(300, 629, 353, "Eingabedaten Klemmung 2/3/4/5");
+    const PanelLine clamps25[] = {
+        {329, "Klemmungsmaterial         :", input.KLM25},
+        {344, "Abst. Welle Schraube L1 mm:", t.LL1},
+        {359, "Abst. Welle Bohrung  L2 mm:", t.LL2},
+        {374, "Nabenbreite           b mm:", t.BB},
+        {389, "Klemmbreite           h mm:", t.HH},
+    };
+    setcolor(GELB);
+    panel_lines(315, 535, clamps25, 5);
+
+    setcolor(WEIS);
+    rectangle(10, 374, 290, 390);
+    setfillstyle(SOLID_FILL, MAGENTA);
+    bar(11, 375, 289, 389);
+    text(78, 379, "Eingabedaten Welle");
+    const PanelLine shaft[] = {
+        {399, "Wellenmaterial      :", input.WEMAT},
+        {414, "Wellendurchmesser mm:", t.WEDWELLE},
+    };
+    panel_lines(20, 185, shaft, 2);
+}
+
+void file_bar() {
+    setfillstyle(SOLID_FILL, GRUEN);
+    bar(11, 428, 179, 441);
+    setcolor(WEIS);
+    text(15, 431, "Datei:");
+    outtextxy(70, 431, input.DATEINAME);
+    rectangle(10, 427, 180, 442);
+    if (last_refusal) text(200, 431, last_refusal->text.c_str());
+}
+
+}  // namespace
+
+float comparison_scale(double vergleich, float previous) {
+    for (const Band& b : kBands)
+        if (vergleich <= b.up_to) return b.scale;
+    return previous;
+}
+
+void draw_klemm12() {
+    cleardevice();
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    title();
+    const ResultTexts results = format_result_texts(result);
+    const InputTexts inputs = format_input_texts(input);
+    VERGLEICH = largest_torque();
+    A2 = comparison_scale(VERGLEICH, A2);
+    screw_torque(inputs);
+    clamp_blocks(results);
+    chart();
+    input_panels(inputs);
+    file_bar();
+    draw_legend("MEßDATEN     <F4>     Kräfte     <F5>     Menü DRUCKEN <^F6>     Hilfe <F7>"_cp,
+                "Dateneingabe <F8>     KLEMMUNG 1 <F9>     Auswahlmenü  <10>      ENDE <ESC>"_cp);
+}
+
+void KLEMM12() {
+    platform::trace("screen KLEMM12");
+    draw_klemm12();
+    TASTE();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// KLEMM12: "Gegenüberstellung der Klemmungen", the five clamps side by side.
+
+// Kept from one display to the next, zero at program start.
+inline double VERGLEICH = 0;  // the largest clamp torque, Nm
+inline float A2 = 0;          // torque scale, pixels per Nm
+
+// The torque scale for the largest torque; above the last band the previous one.
+float comparison_scale(double vergleich, float previous);
+
+// Draws the whole screen from the records as they stand.
+void draw_klemm12();
+
+// The screen in the navigation: draws it and reads its key.
+void KLEMM12();
