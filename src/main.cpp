@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_command.h"
 #include "frame/command_line.h"
 #include "frame/main_program.h"
 #include "platform/headless.h"
@@ -83,6 +84,9 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "calc") {
+        return run_calc_command(std::vector<std::string>(argv + 2, argv + argc));
+    }
     Options options;
     try {
         options = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));

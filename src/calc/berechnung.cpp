@@ -85,10 +85,15 @@ std::vector<CalcError> zero_fields(std::initializer_list<Named> fields) {
     return zeros;
 }
 
-const Named* first_not_finite(std::initializer_list<Named> fields) {
+// The name of the first field that holds no finite number, or an empty view.
+std::string_view first_not_finite(std::initializer_list<Named> fields) {
     for (const Named& f : fields)
-        if (!std::isfinite(f.second)) return &f;
-    return nullptr;
+        if (!std::isfinite(f.second)) return f.first;
+    return {};
+}
+
+CalcError not_finite(std::string_view field) {
+    return error(field, std::string(label(field)) + " ist keine endliche Zahl");
 }
 
 // The radicand of the contact width is negative: name the first of its
@@ -114,10 +119,10 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
     // Everything clamp 1's formulas need is checked before anything is written.
     const ThreadRow* row = thread_row(in.DKGEW);
     if (!row) return refuse(error("DKGEW", "Gewinde M" + std::to_string(in.DKGEW) + " nicht in der Tabelle"));
-    if (const Named* f = first_not_finite({{"DREHMS", in.DREHMS}, {"MY", in.MY}, {"DWELLE", in.DWELLE},
-                                           {"WELMODUL", in.WELMODUL}, {"BKHOEHE", in.BKHOEHE},
-                                           {"KLWINKEL", in.KLWINKEL}, {"KEMODUL", in.KEMODUL}}))
-        return refuse(error(f->first, std::string(label(f->first)) + " ist keine endliche Zahl"));
+    const std::string_view unusable =
+        first_not_finite({{"DREHMS", in.DREHMS}, {"MY", in.MY}, {"DWELLE", in.DWELLE}, {"WELMODUL", in.WELMODUL},
+                          {"BKHOEHE", in.BKHOEHE}, {"KLWINKEL", in.KLWINKEL}, {"KEMODUL", in.KEMODUL}});
+    if (!unusable.empty()) return refuse(not_finite(unusable));
     // No torque, no force: the contact pressure would be 0 / 0.
     if (in.DREHMS == 0) return refuse(error("DREHMS", "Drehmoment 0 Nm ergibt keine Klemmkraft"));
     // At whole multiples of 180 degrees the sine is only a rounding residue.
@@ -138,7 +143,9 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
     const double tangens = std::tan(in.KLWINKEL * kPi / 180);
     r.FKLEMM = static_cast<float>(r.FSCHRAUB / sinus);
     r.FST = static_cast<float>(static_cast<double>(r.FSCHRAUB) * 2 / tangens);
-    if (!std::isfinite(r.FKLEMM) || !std::isfinite(r.FST)) return refuse(out_of_range("KLWINKEL"));
+    // Too large: from an angle next to a multiple of 180 degrees, otherwise from the torque.
+    if (!std::isfinite(r.FKLEMM) || !std::isfinite(r.FST))
+        return refuse(out_of_range(std::fabs(sinus) < 1e-3 || std::fabs(tangens) < 1e-3 ? "KLWINKEL" : "DREHMS"));
 
     float modul;
     if (in.WELMODUL == in.KEMODUL) modul = in.KEMODUL;
@@ -168,9 +175,9 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
 }
 
 CalcReport calculate_clamps2to5(const InputRecord& in, ResultRecord& out) {
-    if (const Named* f = first_not_finite(
-            {{"MY", in.MY}, {"DWELLE", in.DWELLE}, {"L1", in.L1}, {"L2", in.L2}, {"B", in.B}}))
-        return refuse(error(f->first, std::string(label(f->first)) + " ist keine endliche Zahl"));
+    const std::string_view unusable =
+        first_not_finite({{"MY", in.MY}, {"DWELLE", in.DWELLE}, {"L1", in.L1}, {"L2", in.L2}, {"B", in.B}});
+    if (!unusable.empty()) return refuse(not_finite(unusable));
     // The data entry between the stages may have left a divisor zero.
     for (const Named& f : {Named{"B", in.B}, Named{"L2", in.L2}, Named{"DWELLE", in.DWELLE}})
         if (f.second == 0) return refuse(is_zero(f.first));

@@ -11,6 +11,8 @@
 constexpr int EX = 27;
 constexpr int EXX = 27;
 
+constexpr int kKeyEsc = 27;  // as a character
+
 // The last key typed in the general, shaft, clamp-1 and clamp 2-5 form.
 inline unsigned char ALLG = 0, WELL = 0, KLEM = 0, KLMM = 0;
 
@@ -60,5 +62,3 @@ int run_form(const Form& form);
 
 // Writes one key as the key slots show it.
 void put_key(int key);
-
-constexpr int kKeyEsc = 27;

@@ -70,9 +70,9 @@ void draw_menu() {
     platform::trace("screen KOPFDATEN");
     setcursortype(0);
     window(1, 1, 80, 25);
+    textcolor(SCHWARZ);
     textbackground(HGRAU);
     clrscr();
-    textcolor(SCHWARZ);
     gotoxy(1, 1);
     cputs("             Funktionstasten oder Buchstaben wählen, mit >F10< ENDE             "_cp);
     gotoxy(1, 2);

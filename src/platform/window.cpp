@@ -72,7 +72,16 @@ struct WindowFrontend::Impl {
 
 void WindowFrontend::Impl::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Without a desktop to show the window on, say so at once instead of
+    // letting SDL probe every driver (a console can still ask for one by name).
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
+    // SDL falls back on drivers that show nothing when there is no display;
+    // a window nobody can see would wait for keys forever.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw NoDisplay("no display found");
     // Without sound the program still runs: the speaker stays silent.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     speaker.emplace();

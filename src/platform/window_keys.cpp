@@ -11,8 +11,7 @@ namespace platform {
 namespace {
 
 enum class Kind {
-    printable,  // the character comes as text
-    keypad,     // a character with NumLock, else a cursor key
+    printable,  // the character comes as text (keypad: only with NumLock)
     fixed,      // the key itself gives the character
     function,   // F1 to F10, shifted by Shift, Ctrl, Alt
     cursor,     // no character
@@ -80,8 +79,8 @@ constexpr Key kKeys[] = {
     {SDL_SCANCODE_COMMA, 0x33, Kind::printable},
     {SDL_SCANCODE_PERIOD, 0x34, Kind::printable},
     {SDL_SCANCODE_SLASH, 0x35, Kind::printable},
-    {SDL_SCANCODE_KP_DIVIDE, 0x35, Kind::keypad},
-    {SDL_SCANCODE_KP_MULTIPLY, 0x37, Kind::keypad},
+    {SDL_SCANCODE_KP_DIVIDE, 0x35, Kind::printable},
+    {SDL_SCANCODE_KP_MULTIPLY, 0x37, Kind::printable},
     {SDL_SCANCODE_SPACE, 0x39, Kind::printable},
     {SDL_SCANCODE_F1, 0x3B, Kind::function},
     {SDL_SCANCODE_F2, 0x3C, Kind::function},
@@ -94,28 +93,28 @@ constexpr Key kKeys[] = {
     {SDL_SCANCODE_F9, 0x43, Kind::function},
     {SDL_SCANCODE_F10, 0x44, Kind::function},
     {SDL_SCANCODE_HOME, 0x47, Kind::cursor},
-    {SDL_SCANCODE_KP_7, 0x47, Kind::keypad},
+    {SDL_SCANCODE_KP_7, 0x47, Kind::printable},
     {SDL_SCANCODE_UP, 0x48, Kind::cursor},
-    {SDL_SCANCODE_KP_8, 0x48, Kind::keypad},
+    {SDL_SCANCODE_KP_8, 0x48, Kind::printable},
     {SDL_SCANCODE_PAGEUP, 0x49, Kind::cursor},
-    {SDL_SCANCODE_KP_9, 0x49, Kind::keypad},
-    {SDL_SCANCODE_KP_MINUS, 0x4A, Kind::keypad},
+    {SDL_SCANCODE_KP_9, 0x49, Kind::printable},
+    {SDL_SCANCODE_KP_MINUS, 0x4A, Kind::printable},
     {SDL_SCANCODE_LEFT, 0x4B, Kind::cursor},
-    {SDL_SCANCODE_KP_4, 0x4B, Kind::keypad},
-    {SDL_SCANCODE_KP_5, 0x4C, Kind::keypad},
+    {SDL_SCANCODE_KP_4, 0x4B, Kind::printable},
+    {SDL_SCANCODE_KP_5, 0x4C, Kind::printable},
     {SDL_SCANCODE_RIGHT, 0x4D, Kind::cursor},
-    {SDL_SCANCODE_KP_6, 0x4D, Kind::keypad},
-    {SDL_SCANCODE_KP_PLUS, 0x4E, Kind::keypad},
+    {SDL_SCANCODE_KP_6, 0x4D, Kind::printable},
+    {SDL_SCANCODE_KP_PLUS, 0x4E, Kind::printable},
     {SDL_SCANCODE_END, 0x4F, Kind::cursor},
-    {SDL_SCANCODE_KP_1, 0x4F, Kind::keypad},
+    {SDL_SCANCODE_KP_1, 0x4F, Kind::printable},
     {SDL_SCANCODE_DOWN, 0x50, Kind::cursor},
-    {SDL_SCANCODE_KP_2, 0x50, Kind::keypad},
+    {SDL_SCANCODE_KP_2, 0x50, Kind::printable},
     {SDL_SCANCODE_PAGEDOWN, 0x51, Kind::cursor},
-    {SDL_SCANCODE_KP_3, 0x51, Kind::keypad},
+    {SDL_SCANCODE_KP_3, 0x51, Kind::printable},
     {SDL_SCANCODE_INSERT, 0x52, Kind::cursor},
-    {SDL_SCANCODE_KP_0, 0x52, Kind::keypad},
+    {SDL_SCANCODE_KP_0, 0x52, Kind::printable},
     {SDL_SCANCODE_DELETE, 0x53, Kind::cursor},
-    {SDL_SCANCODE_KP_PERIOD, 0x53, Kind::keypad},
+    {SDL_SCANCODE_KP_PERIOD, 0x53, Kind::printable},
     {SDL_SCANCODE_NONUSBACKSLASH, 0x56, Kind::printable},
 };
 
@@ -185,10 +184,7 @@ void KeyTranslator::key_down(SDL_Scancode key, SDL_Keycode sym, Uint16 mod) {
             swallow_text_ = true;
             return;
         }
-        pending_ = Pending{k->scan, false};
-        return;
-    case Kind::keypad:
-        pending_ = Pending{k->scan, true};
+        pending_ = k->scan;
         return;
     }
 }
@@ -199,14 +195,14 @@ void KeyTranslator::text_input(std::string_view utf8) {
         return;
     }
     for (const char32_t cp : code_points(utf8)) {
-        const uint8_t scan = pending_ ? pending_->scan : 0;
+        const uint8_t scan = pending_.value_or(0);
         pending_.reset();
         if (const auto code = cp437_code(cp)) keys_.push_back({scan, *code});
     }
 }
 
 void KeyTranslator::settle() {
-    if (pending_ && pending_->keypad) keys_.push_back({pending_->scan, 0});
+    if (pending_) keys_.push_back({*pending_, 0});
     pending_.reset();
     swallow_text_ = false;
 }

@@ -18,21 +18,18 @@ public:
     // Text typed; each character takes the scan code of the printable key
     // pressed just before it, or 00 when there is none (xdotool, compose, IME).
     void text_input(std::string_view utf8);
-    // SDL's queue is empty: a printable key whose text never came is settled.
-    // A keypad key gives its cursor-key meaning (NumLock off); anything else
-    // (a dead key, Ctrl+digit) is dropped.
+    // SDL's queue is empty: a printable key whose text never came gives its
+    // scan code alone, so that every key reaches the program on every layout
+    // (a dead key such as the one left of Backspace on a German board, a
+    // keypad key with NumLock off, Ctrl+digit).
     void settle();
 
     bool ready() const { return !keys_.empty(); }
     KeyEvent take();
 
 private:
-    struct Pending {
-        uint8_t scan;
-        bool keypad;
-    };
     std::deque<KeyEvent> keys_;  // typed ahead, oldest first
-    std::optional<Pending> pending_;
+    std::optional<uint8_t> pending_;  // scan code of a printable key awaiting its text
     bool swallow_text_ = false;  // the key gave its character already (Alt, Ctrl)
 };
 

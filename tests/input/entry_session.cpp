@@ -59,6 +59,11 @@ EntryRun run_entry(void (*what)(), std::string_view key_script) {
 
 ExpectedScreen::ExpectedScreen(uint8_t attribute) { cells_.fill(platform::Cell{' ', attribute}); }
 
+ExpectedScreen::ExpectedScreen(const platform::TextScreen& shown) {
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column) at(column, row) = shown.at(column - 1, row - 1);
+}
+
 void ExpectedScreen::put(Win w, int x, int y, std::string_view utf8, uint8_t attribute) {
     const std::string text = platform::to_cp437(utf8);
     for (std::size_t i = 0; i < text.size(); ++i)

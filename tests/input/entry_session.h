@@ -38,6 +38,8 @@ struct Win {
 class ExpectedScreen {
 public:
     explicit ExpectedScreen(uint8_t attribute = 0x07);
+    // A screen already checked elsewhere, as the expectation for another run.
+    explicit ExpectedScreen(const platform::TextScreen& shown);
     // Text (UTF-8) written from column x, row y of the window on; no wrapping.
     void put(Win w, int x, int y, std::string_view utf8, uint8_t attribute);
     void fill(Win w, int x, int y, int width, int height, uint8_t attribute);

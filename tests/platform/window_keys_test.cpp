@@ -28,7 +28,7 @@ struct KeyCase {
 };
 
 const KeyCase kCases[] = {
-    {"key left of Backspace, any layout", {Down{SDL_SCANCODE_EQUALS, SDLK_QUOTE}, Text{"´"}}, {}},
+    {"dead key left of Backspace (German layout)", {Down{SDL_SCANCODE_EQUALS}}, {{0x0D, 0x00}}},
     {"equals key typing =", {Down{SDL_SCANCODE_EQUALS, SDLK_EQUALS}, Text{"="}}, {{0x0D, 0x3D}}},
     {"shifted key keeps its scan code", {Down{SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LSHIFT}, Text{"+"}},
      {{0x0D, 0x2B}}},
@@ -37,7 +37,7 @@ const KeyCase kCases[] = {
     {"micro sign and sharp s", {Text{"µß"}}, {{0x00, 0xE6}, {0x00, 0xE1}}},
     {"character without a code page 437 code", {Down{SDL_SCANCODE_E, SDLK_e}, Text{"€"}}, {}},
     {"dead key, then the composed letter", {Down{SDL_SCANCODE_GRAVE}, Down{SDL_SCANCODE_A, SDLK_a}, Text{"â"}},
-     {{0x1E, 0x83}}},
+     {{0x29, 0x00}, {0x1E, 0x83}}},
     {"one key, text of two characters", {Down{SDL_SCANCODE_A, SDLK_a}, Text{"ab"}}, {{0x1E, 'a'}, {0x00, 'b'}}},
     {"typed ahead, in order",
      {Down{SDL_SCANCODE_A, SDLK_a}, Text{"a"}, Down{SDL_SCANCODE_B, SDLK_b}, Text{"b"}, Down{SDL_SCANCODE_F1}},

@@ -1,0 +1,117 @@
+// BERECHNUNGSTEIL as the menu runs it: its trace lines, the detour through
+// data entry and what the refusal leaves for the result screens.
+#include "calc/berechnungsteil.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/screen_fixture.h"
+#include "frame/navigation.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Traced : ::testing::Test {
+    fs::path path = fs::temp_directory_path() / ("klemm-calc-trace-" + std::to_string(::getpid()));
+    InputRecord saved_input = input;
+    ResultRecord saved_result = result;
+    NavigationHooks saved_hooks = hooks;
+    platform::HeadlessFrontend frontend{{}};
+    std::optional<platform::Trace> trace;
+    platform::Printer printer{"/dev/null"};
+    std::optional<platform::Platform> machine;
+
+    void SetUp() override {
+        trace.emplace(path.string());
+        machine.emplace(frontend, *trace, printer);
+        platform::bind_platform(&*machine);
+        input = reference_input();
+        result = {};
+        last_refusal.reset();
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+    }
+    void TearDown() override {
+        platform::bind_platform(nullptr);
+        machine.reset();
+        trace.reset();
+        fs::remove(path);
+        input = saved_input;
+        result = saved_result;
+        hooks = saved_hooks;
+        last_refusal.reset();
+    }
+    // The trace after the initgraph of SetUp.
+    std::vector<std::string> lines() {
+        trace.reset();  // flushes and closes
+        std::vector<std::string> out;
+        std::ifstream in(path);
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        EXPECT_EQ(out.at(0), "mode graphics");
+        out.erase(out.begin());
+        return out;
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(Traced, DoneStoppedAndRefused) {
+    BERECHNUNGSTEIL();
+    input.DWELLE = 0;
+    BERECHNUNGSTEIL();
+    input.DWELLE = 40;
+    input.DKGEW = 7;
+    BERECHNUNGSTEIL();
+    ASSERT_TRUE(last_refusal);
+    EXPECT_EQ(last_refusal->text, "Gewinde M7 nicht in der Tabelle");
+    EXPECT_EQ(lines(), (Strings{"calc done", "calc stopped", "calc refused DKGEW"}));
+    EXPECT_NEAR(result.DREHM1, 519.756, 0.0015) << "refused before anything was written";
+}
+
+TEST_F(Traced, TheNextCalculationForgetsTheRefusal) {
+    input.DKGEW = 7;
+    BERECHNUNGSTEIL();
+    input.DKGEW = 10;
+    BERECHNUNGSTEIL();
+    EXPECT_FALSE(last_refusal);
+}
+
+TEST_F(Traced, DetourThroughDataEntryThenClampsTwoToFive) {
+    input.L1 = 0;
+    static bool entered;
+    entered = false;
+    hooks.data_entry = [] {
+        EXPECT_FALSE(platform::current_platform().graphics_mode());
+        input.L1 = 35;
+        entered = true;
+    };
+    BERECHNUNGSTEIL();
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(platform::current_platform().graphics_mode());
+    EXPECT_EQ(lines(), (Strings{"calc detour", "mode text", "mode graphics", "calc done"}));
+    EXPECT_NEAR(result.PRES2, 38.081, 0.0015) << "computed from the L1 typed in data entry";
+}
+
+TEST_F(Traced, WidthStillZeroAfterTheDetourRefusesClampsTwoToFiveOnly) {
+    result.DREHM2 = result.PRES5 = 123;
+    input.B = 0;
+    hooks.data_entry = nullptr;  // not built: the inputs stay as they are
+    BERECHNUNGSTEIL();
+    EXPECT_EQ(lines(), (Strings{"calc detour", "mode text", "mode graphics", "calc refused B"}));
+    EXPECT_NEAR(result.DREHM1, 519.756, 0.0015);
+    EXPECT_EQ(result.DREHM2, 123);
+    EXPECT_EQ(result.PRES5, 123);
+    ASSERT_TRUE(last_refusal);
+    EXPECT_EQ(last_refusal->field, "B");
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// `klemm calc`: inputs from NAME=VALUE, the same calculation, JSON and text
+// output and the exit status.
+#include "calc/calc_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+
+namespace {
+
+struct Output {
+    int status;
+    std::string out;
+};
+
+Output calc(std::vector<std::string> args) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = run_calc_command(args);
+    Output o{status, ::testing::internal::GetCapturedStdout()};
+    ::testing::internal::GetCapturedStderr();
+    return o;
+}
+
+const std::vector<std::string> kReference = {
+    "DKGEW=10", "DREHMS=50", "MY=0.15",      "DWELLE=40",    "BKHOEHE=30", "KLWINKEL=30",
+    "WELMODUL=2.1e5", "KEMODUL=210000", "L1=35", "L2=45", "B=36", "WPZUL=600", "KPZUL=600",
+};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// The number after "NAME": in a JSON section.
+double value(const std::string& json, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + name + "\": (-?[0-9.e+-]+)"))) {
+        ADD_FAILURE() << name << " missing in " << json;
+        return 0;
+    }
+    return std::stod(m[1]);
+}
+
+std::string section(const std::string& json, const std::string& name) {
+    const std::size_t at = json.find("\"" + name + "\": ");
+    if (at == std::string::npos) return "";
+    const std::size_t open = at + name.size() + 4;
+    const std::size_t close = json.find(json[open] == '{' ? '}' : ']', open);
+    return json.substr(open, close - open + 1);
+}
+
+TEST(CalcCommand, ReferenceCasesToThreeDecimals) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::pair<const char*, double>> expected;
+    };
+    const Case cases[] = {
+        {kReference,
+         {{"FSCHRAUB", 31.335}, {"FKLEMM", 62.671}, {"FST", 108.549}, {"A", 0.678}, {"PRES1", 980.783},
+          {"FREIB", 35.084}, {"DREHM1", 519.756}, {"DREHM2", 507.633}, {"PRES2", 38.081}, {"DREHM3", 525.029},
+          {"DREHM4", 525.029}, {"PRES3", 38.686}, {"PRES4", 38.686}, {"DREHM5", 590.658}, {"PRES5", 43.521}}},
+        {with(kReference, {"DKGEW=8", "DREHMS=25", "MY=0.2", "DWELLE=30", "BKHOEHE=20", "KLWINKEL=40",
+                           "KEMODUL=1.1e5", "L1=30", "L2=35", "B=28"}),
+         {{"FSCHRAUB", 19.345}, {"FKLEMM", 30.096}, {"FST", 46.109}, {"A", 0.601}, {"PRES1", 796.972},
+          {"FREIB", 21.260}, {"DREHM1", 236.223}, {"DREHM2", 313.390}, {"PRES2", 46.060}, {"DREHM3", 338.600},
+          {"PRES3", 42.770}, {"DREHM5", 364.646}, {"PRES5", 46.060}}},
+    };
+    for (const Case& c : cases) {
+        const Output o = calc(with(c.args, {"--json"}));
+        EXPECT_EQ(o.status, 0) << o.out;
+        const std::string result = section(o.out, "result");
+        for (const auto& [name, expected] : c.expected) EXPECT_NEAR(value(result, name), expected, 0.0015) << name;
+        EXPECT_EQ(section(o.out, "errors"), "[]");
+    }
+}
+
+TEST(CalcCommand, InputsEchoedAsTheShortestDecimalOfTheirType) {
+    const Output o = calc(with(kReference, {"WEMAT=St37", "KLM25=GG-25", "MOM=10,20.5", "KL1=1,2,3",
+                                            "KOMMENTAR=Versuch 1 ä", "--json"}));
+    const std::string in = section(o.out, "input");
+    for (const char* part : {"\"DKGEW\": 10", "\"DREHMS\": 50", "\"MY\": 0.15", "\"WELMODUL\": 210000",
+                             "\"WEMAT\": \"St37\"", "\"KLMAT\": \"\"", "\"ZAHLM\": 2", "\"MOM\": [10, 20.5]",
+                             "\"ZAHL1\": 3", "\"KL1\": [1, 2, 3]", "\"ZAHL2\": 0", "\"KL2\": []",
+                             "\"KOMMENTAR\": \"Versuch 1 ä\""})
+        EXPECT_NE(in.find(part), std::string::npos) << part << " in " << in;
+    EXPECT_EQ(in.find("DATEINAME"), std::string::npos);
+}
+
+TEST(CalcCommand, IncompleteCalculations) {
+    // The second check: clamp 1 only, every zero field named, status 3.
+    Output o = calc(with(kReference, {"MY=0", "B=0", "--json"}));
+    EXPECT_EQ(o.status, 3);
+    std::string result = section(o.out, "result");
+    EXPECT_NEAR(value(result, "FSCHRAUB"), 31.335, 0.0015);
+    EXPECT_NE(result.find("DREHM1"), std::string::npos);
+    EXPECT_EQ(result.find("DREHM2"), std::string::npos);
+    std::string errors = section(o.out, "errors");
+    EXPECT_NE(errors.find("\"field\": \"MY\""), std::string::npos);
+    EXPECT_LT(errors.find("\"MY\""), errors.find("\"B\""));
+
+    // The first check: nothing computed.
+    o = calc({"--json"});
+    EXPECT_EQ(o.status, 3);
+    EXPECT_EQ(section(o.out, "result"), "{}");
+    errors = section(o.out, "errors");
+    for (const char* f : {"DWELLE", "WPZUL", "BKHOEHE", "KLWINKEL"})
+        EXPECT_NE(errors.find(std::string("\"field\": \"") + f + "\""), std::string::npos) << f;
+
+    // A refusal: nothing computed, the sentence given.
+    o = calc(with(kReference, {"DKGEW=7", "--json"}));
+    EXPECT_EQ(o.status, 3);
+    EXPECT_EQ(section(o.out, "result"), "{}");
+    EXPECT_NE(o.out.find("{\"field\": \"DKGEW\", \"text\": \"Gewinde M7 nicht in der Tabelle\"}"), std::string::npos);
+}
+
+TEST(CalcCommand, ReadableTextCarriesTheSameContent) {
+    const Output o = calc(with(kReference, {"MY=0"}));
+    EXPECT_EQ(o.status, 3);
+    EXPECT_NE(o.out.find("input:"), std::string::npos);
+    EXPECT_NE(o.out.find("  DKGEW      10\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("  FSCHRAUB   31.335"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("  MY         Reibzahl µ ist 0"), std::string::npos) << o.out;
+}
+
+TEST(CalcCommand, UsageErrorsGiveStatusTwo) {
+    const std::vector<std::string> bad[] = {
+        {"NOSUCH=1"},       {"DKGEW=32768"},       {"DKGEW=1.5"},         {"DREHMS=1e39"},
+        {"DREHMS=inf"},     {"MY=abc"},            {"MY="},               {"WEMAT=Stahl37abc"},
+        {"WEMAT=St 37"},    {"KLM25=Stahl€"},      {"KOMMENTAR=a:b"},    {"MOM=1,2,3,4,5,6,7,8,9,10,11"},
+        {"MOM=1,"},         {"ZAHLM=11"},          {"DATEINAME=x.klm"},   {"--frobnicate"},
+        {"welle.klm"},  // data files are not read yet
+    };
+    for (const auto& args : bad) EXPECT_EQ(calc(args).status, 2) << args[0];
+    EXPECT_EQ(calc({"KLM25=" + std::string(20, 'G')}).status, 2) << "20 characters in a 20-byte field";
+    EXPECT_EQ(calc(with(kReference, {"KLM25=" + std::string(19, 'G')})).status, 0) << "19 fit";
+}
+
+// The same through the program itself.
+TEST(CalcCommand, ThroughTheProgram) {
+    std::string command = KLEMM_BINARY " calc";
+    for (const std::string& a : kReference) command += " " + a;
+    command += " --json 2>/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int raw = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << out;
+    EXPECT_NEAR(value(section(out, "result"), "DREHM5"), 590.658, 0.0015) << out;
+}
+
+}  // namespace

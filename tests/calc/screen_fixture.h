@@ -1,0 +1,82 @@
+#pragma once
+// The reference case calculated into the global records, a headless machine
+// in graphics mode to draw the result screens on, and the globals put back
+// afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/berechnung.h"
+#include "calc/berechnungsteil.h"
+#include "calc/klemm1.h"
+#include "calc/klemm12.h"
+#include "input/record.h"
+#include "platform/bgi.h"
+#include "support/test_machine.h"
+
+inline InputRecord reference_input() {
+    InputRecord in{};
+    in.DKGEW = 10;
+    in.DREHMS = 50;
+    in.MY = 0.15f;
+    in.DWELLE = 40;
+    in.WPZUL = 600;
+    in.WELMODUL = 2.1e5f;
+    in.BKHOEHE = 30;
+    in.KLWINKEL = 30;
+    in.KPZUL = 600;
+    in.KEMODUL = 2.1e5f;
+    in.L1 = 35;
+    in.L2 = 45;
+    in.B = 36;
+    return in;
+}
+
+struct ResultScreen : ::testing::Test {
+    InputRecord saved_input = input;
+    ResultRecord saved_result = result;
+    float saved_scales[5] = {A1, DR1, Y11, YFST, A2};
+    TestMachine m;
+
+    void SetUp() override {
+        input = reference_input();
+        result = {};
+        last_refusal.reset();
+        calculate_clamp1(input, result);
+        calculate_clamps2to5(input, result);
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+    }
+    void TearDown() override {
+        input = saved_input;
+        result = saved_result;
+        A1 = saved_scales[0];
+        DR1 = saved_scales[1];
+        Y11 = saved_scales[2];
+        YFST = saved_scales[3];
+        A2 = saved_scales[4];
+        last_refusal.reset();
+    }
+
+    // The pixels of a rectangle, row by row.
+    std::vector<int> area(int x1, int y1, int x2, int y2) const {
+        std::vector<int> p;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) p.push_back(m.pixel(x, y));
+        return p;
+    }
+    int count(int x1, int y1, int x2, int y2, int colour) const {
+        int n = 0;
+        for (int v : area(x1, y1, x2, y2)) n += v == colour;
+        return n;
+    }
+    // What text alone in colour at (x, y) looks like, drawn on a cleared screen.
+    std::vector<int> text_alone(int x, int y, std::string_view cp437, int colour) {
+        cleardevice();
+        setcolor(colour);
+        outtextxy(x, y, cp437);
+        return area(x, y, x + 8 * static_cast<int>(cp437.size()) - 1, y + 7);
+    }
+};

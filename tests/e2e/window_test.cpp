@@ -1,0 +1,334 @@
+// The program in a real window: an Xvfb server, keys sent by xdotool, the
+// window's picture read back from the server, the speaker through SDL's disk
+// audio driver.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/display.h"
+#include "support/run_klemm.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 10s;  // for the server, the window, a picture, the program's end
+
+bool installed(const char* tool) {
+    const std::string command = std::string("command -v ") + tool + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+bool eventually(const std::function<bool()>& done) {
+    const auto give_up = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> read_lines(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A child process with its own environment additions, stopped when it goes:
+// by SIGTERM when it is to clean up (an X server's lock and socket), else SIGKILL.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& dir = ".",
+          const fs::path& err = "/dev/null", int stop_signal = SIGKILL)
+        : stop_signal_(stop_signal) {
+        pid_ = ::fork();
+        if (pid_ != 0) return;
+        for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+        if (::chdir(dir.c_str()) != 0) ::_exit(127);
+        std::freopen("/dev/null", "r", stdin);
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen(err.c_str(), "w", stderr);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ~Child() {
+        if (!running()) return;
+        ::kill(pid_, stop_signal_);
+        if (wait_exit() != kRunning) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool running() {
+        if (status_ != kRunning) return false;
+        int raw = 0;
+        if (::waitpid(pid_, &raw, WNOHANG) != pid_) return true;
+        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return false;
+    }
+    // Exit status once the process has ended within the patience, else kRunning.
+    int wait_exit() {
+        eventually([this] { return !running(); });
+        return status_;
+    }
+    static constexpr int kRunning = -1000;
+
+private:
+    pid_t pid_ = -1;
+    int status_ = kRunning;
+    int stop_signal_;
+};
+
+// An X server of its own on the first free display from :90 on.
+class XServer {
+public:
+    XServer() {
+        for (int n = 90; n < 100 && !ready_; ++n) {
+            const std::string display = ":" + std::to_string(n);
+            server_ = std::make_unique<Child>(
+                std::vector<std::string>{"Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
+                std::vector<std::string>{}, ".", "/dev/null", SIGTERM);
+            // Ready when the socket is there and the lock is ours; another
+            // server taking the number first makes this one exit.
+            const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            const fs::path lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            eventually([&] {
+                if (!server_->running()) return true;
+                std::istringstream pid(read_file(lock));
+                pid_t owner = 0;
+                ready_ = fs::exists(socket) && (pid >> owner) && owner == server_->pid();
+                return ready_;
+            });
+            if (ready_) display_ = display;
+        }
+    }
+    bool ready() const { return ready_; }
+    const std::string& display() const { return display_; }
+
+    // Runs an X client command and gives its standard output.
+    std::string run(const std::string& command) const {
+        const std::string full = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
+        std::string out;
+        if (FILE* pipe = ::popen(full.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+            ::pclose(pipe);
+        }
+        return out;
+    }
+
+private:
+    std::unique_ptr<Child> server_;
+    std::string display_;
+    bool ready_ = false;
+};
+
+// The 640 x 480 screen, scaled, as RGB bytes: the picture of colour numbers
+// at row top, each pixel repeated scale times each way, black around it.
+std::string rgb_of(const Picture& picture, int scale, int top = 0) {
+    const std::size_t width = static_cast<std::size_t>(platform::kScreenWidth) * scale;
+    std::string rgb(width * platform::kScreenHeight * scale * 3, '\0');
+    for (int y = 0; y < picture.height * scale; ++y)
+        for (int x = 0; x < picture.width * scale; ++x) {
+            const uint32_t colour = platform::kPalette[picture.at(x / scale, y / scale)];
+            const std::size_t at = ((static_cast<std::size_t>(top) * scale + y) * width + x) * 3;
+            rgb[at] = static_cast<char>(colour >> 16);
+            rgb[at + 1] = static_cast<char>(colour >> 8);
+            rgb[at + 2] = static_cast<char>(colour);
+        }
+    return rgb;
+}
+
+std::size_t differing_pixels(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size()) / 3;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); i += 3) n += a.compare(i, 3, b, i, 3) != 0;
+    return n;
+}
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "import"})
+            if (!installed(tool)) GTEST_SKIP() << tool << " is not installed";
+        x_ = std::make_unique<XServer>();
+        ASSERT_TRUE(x_->ready()) << "no Xvfb server came up on :90 to :99";
+        dir_ = fs::temp_directory_path() / ("klemm-window-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        klemm_.reset();
+        x_.reset();
+        if (!dir_.empty() && !std::getenv("KLEMM_KEEP_TEST_DIRS")) fs::remove_all(dir_);
+    }
+
+    // Starts the program in a window and waits for it; gives the window's id.
+    std::string start(std::vector<std::string> options, const std::string& audio = "dummy") {
+        std::vector<std::string> args = {KLEMM_BINARY, "--trace", (dir_ / "trace").string()};
+        args.insert(args.end(), options.begin(), options.end());
+        klemm_ = std::make_unique<Child>(args,
+                                         std::vector<std::string>{"DISPLAY=" + x_->display(),
+                                                                  "SDL_AUDIODRIVER=" + audio,
+                                                                  "SDL_DISKAUDIOFILE=" + (dir_ / "audio").string()},
+                                         dir_, dir_ / "stderr");
+        std::string id = x_->run("timeout 10 xdotool search --sync --name '^klemm$'");
+        id = id.substr(0, id.find('\n'));
+        // No window manager gives it the focus; xdotool's keys go where the focus is.
+        const bool focused = !id.empty() && eventually([&] {
+            x_->run("xdotool windowfocus " + id);
+            return x_->run("xdotool getwindowfocus") == id + "\n";
+        });
+        return focused ? id : "";
+    }
+    void keys(const std::string& xdotool_args) { x_->run("xdotool " + xdotool_args); }
+    std::vector<std::string> trace() const { return read_lines(dir_ / "trace"); }
+    bool traced(const std::string& line) const { return contains(trace(), line); }
+
+    // The window's picture as RGB bytes, polled until it is the expected one.
+    std::size_t settle_on(const std::string& window, const std::string& expected) {
+        const fs::path shot = dir_ / "shot.rgb";
+        std::size_t differing = 0;
+        eventually([&] {
+            x_->run("import -window " + window + " -depth 8 rgb:" + shot.string());
+            differing = differing_pixels(read_file(shot), expected);
+            return differing == 0;
+        });
+        return differing;
+    }
+
+    std::unique_ptr<XServer> x_;
+    std::unique_ptr<Child> klemm_;
+    fs::path dir_;
+};
+
+TEST_F(Window, ShowsTheHeadlessPictureAndTakesThePhysicalKeys) {
+    const KlemmRun headless = run_klemm("SPACE");
+    const Picture menu = read_png(headless.snap(2));
+    ASSERT_EQ(menu.width, platform::kScreenWidth);
+
+    const std::string window = start({"--scale", "1"});
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    keys("key space");
+    EXPECT_EQ(settle_on(window, rgb_of(menu, 1)), 0u) << "pixels differ from the headless snapshot";
+
+    // Typed ahead while the menu redraws: the key left of Backspace, Shift+F6.
+    keys("key equal shift+F6");
+    // A character with no key on a US board: xdotool lends it a key code for
+    // a moment, so it is typed only once the program waits, and slowly.
+    ASSERT_TRUE(eventually([&] {
+        const std::vector<std::string> lines = trace();
+        return std::count(lines.begin(), lines.end(), "screen MENU") == 3;
+    })) << "the menu was not drawn after the two keys";
+    std::this_thread::sleep_for(200ms);  // the menu drawn, the program waiting
+    keys("type --delay 200 ä");
+    keys("key Escape Escape");
+    EXPECT_EQ(klemm_->wait_exit(), 0) << read_file(dir_ / "stderr");
+    const std::vector<std::string> lines = trace();
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    SCOPED_TRACE("trace:\n" + all);
+    EXPECT_TRUE(contains(lines, "key 1 39 20"));
+    EXPECT_TRUE(contains(lines, "key 2 0D 3D"));
+    EXPECT_TRUE(contains(lines, "key 3 59 00"));
+    EXPECT_TRUE(contains(lines, "key 4 00 84"));
+    EXPECT_TRUE(contains(lines, "key 5 01 1B"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "cursor block");
+    EXPECT_EQ(lines.back(), "end exit");
+}
+
+TEST_F(Window, FitsTheScreenInWholePixelsWithTheTextCentred) {
+    const KlemmRun headless = run_klemm("");
+    const Picture title = read_png(headless.snap(1));  // text mode, no cursor, nothing blinks
+    ASSERT_EQ(title.height, 400);
+
+    const std::string window = start({});  // 1600 x 1200 holds the screen twice
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    EXPECT_NE(x_->run("xdotool getwindowgeometry " + window).find("1280x960"), std::string::npos);
+    EXPECT_EQ(settle_on(window, rgb_of(title, 2, 40)), 0u) << "not the title, doubled, between black bars";
+}
+
+TEST_F(Window, SoundsTheSpeakerAndEndsWhenClosed) {
+    const std::string window = start({}, "disk");
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    // The clamp 2 to 5 form left with all values zero warns with a tone.
+    keys("key space F10 F4 Escape");
+    ASSERT_TRUE(eventually([&] { return traced("nosound"); })) << "no tone";
+    // SDL turns SIGTERM into the quit event that closing the window sends.
+    ::kill(klemm_->pid(), SIGTERM);
+    EXPECT_EQ(klemm_->wait_exit(), 0) << read_file(dir_ / "stderr");
+    EXPECT_EQ(trace().back(), "end window");
+
+    // The disk driver writes the samples as played: 16-bit mono at 44100 Hz.
+    const std::string raw = read_file(dir_ / "audio");
+    std::vector<int16_t> samples(raw.size() / 2);
+    std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+    std::size_t first = 0, last = 0, changes = 0;
+    bool sounded = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i] == 0) continue;
+        if (!sounded) first = last = i;
+        sounded = true;
+        if ((samples[i] > 0) != (samples[last] > 0)) ++changes;
+        last = i;
+    }
+    ASSERT_TRUE(sounded) << "the speaker stayed silent";
+    const double seconds = static_cast<double>(last + 1 - first) / 44100;
+    EXPECT_NEAR(changes / 2.0 / seconds, 300.0, 3.0) << "tone frequency";
+    EXPECT_GT(seconds, 0.5) << "the tone lasts 800 ms";
+    EXPECT_LT(seconds, 1.5) << "the tone lasts 800 ms";
+}
+
+TEST(WindowWithoutDisplay, SaysHowToRunHeadless) {
+    // X11 asked for with no server to talk to; the environment comes back after.
+    struct Saved {
+        const char* name;
+        const char* value = std::getenv(name);
+        std::string kept = value ? value : "";
+        ~Saved() { value ? ::setenv(name, kept.c_str(), 1) : ::unsetenv(name); }
+    } display{"DISPLAY"}, driver{"SDL_VIDEODRIVER"};
+    ::unsetenv("DISPLAY");
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    const KlemmRun run = run_klemm_args({});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("display"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("klemm --headless --keys"), std::string::npos) << run.err;
+}
+
+}  // namespace
