@@ -4,5 +4,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$root/build" -DKLEMM_TESTS=OFF -DKLEMM_BENCH=OFF >/dev/null
-cmake --build "$root/build" --target klemm -j"$(nproc)"
+cmake --build "$root/build" --target klemm -j"$(nproc)" >&2
 exec "$root/build/klemm" "$@"

@@ -1,0 +1,67 @@
+// The clamp calculation and the drawing of both result screens.
+#include <benchmark/benchmark.h>
+
+#include "calc/berechnung.h"
+#include "calc/klemm1.h"
+#include "calc/klemm12.h"
+#include "input/record.h"
+#include "platform/bgi.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+InputRecord reference_case() {
+    InputRecord in{};
+    in.DKGEW = 10;
+    in.DREHMS = 50;
+    in.MY = 0.15f;
+    in.DWELLE = 40;
+    in.WPZUL = 600;
+    in.WELMODUL = 2.1e5f;
+    in.BKHOEHE = 30;
+    in.KLWINKEL = 30;
+    in.KPZUL = 600;
+    in.KEMODUL = 2.1e5f;
+    in.L1 = 35;
+    in.L2 = 45;
+    in.B = 36;
+    return in;
+}
+
+void BM_Calculation(benchmark::State& state) {
+    const InputRecord in = reference_case();
+    ResultRecord out;
+    for (auto _ : state) {
+        calculate_clamp1(in, out);
+        calculate_clamps2to5(in, out);
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_Calculation);
+
+// A result screen drawn from scratch on a headless machine.
+template <void (*Draw)()>
+void BM_DrawResultScreen(benchmark::State& state) {
+    platform::HeadlessFrontend frontend({});
+    platform::Trace trace;
+    platform::Printer printer("/dev/null");
+    platform::Platform machine(frontend, trace, printer);
+    platform::bind_platform(&machine);
+    input = reference_case();
+    calculate_clamp1(input, result);
+    calculate_clamps2to5(input, result);
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    for (auto _ : state) {
+        Draw();
+        benchmark::DoNotOptimize(getpixel(347, 215));
+    }
+    input = {};
+    result = {};
+    platform::bind_platform(nullptr);
+}
+BENCHMARK(BM_DrawResultScreen<draw_klemm1>)->Name("BM_DrawKlemm1");
+BENCHMARK(BM_DrawResultScreen<draw_klemm12>)->Name("BM_DrawKlemm12");
+
+}  // namespace
