@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -71,7 +72,11 @@ float parse_float(std::string_view name, std::string_view v) {
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     float f = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), f);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(f))
+    // Too large or too small for a float: read it as the forms do, where a
+    // value below the smallest float is finite and stored as 0 (or nearly).
+    if (ec == std::errc::result_out_of_range) f = std::strtof(std::string(digits).c_str(), nullptr);
+    if (digits.empty() || (ec != std::errc() && ec != std::errc::result_out_of_range) ||
+        end != digits.data() + digits.size() || !std::isfinite(f))
         throw UsageError(std::string(name) + " takes a finite number, not '" + std::string(v) + "'");
     return f;
 }

@@ -106,12 +106,18 @@ void draw_form() {
 void type_series(const Series& s) {
     textcolor(WEIS);
     textbackground(GELB);
+    // A count above 10 is never stored: a read that then takes nothing keeps
+    // the old count and ends the asking, instead of failing on the same
+    // pushed-back key for ever.
+    int16_t count;
     do {
+        count = s.count;
         gotoxy(kCountSlot, 1);
         cputs("  ");
         gotoxy(kCountSlot, 1);
-        cscanf_field("%2i", s.count);
-    } while (s.count > kSeriesMax);
+        cscanf_field("%2i", count);
+    } while (count > kSeriesMax);
+    s.count = count;
     for (int i = 1; i <= s.count; ++i) {
         textcolor(WEIS);
         textbackground(MAGENTA);

@@ -83,12 +83,14 @@ TEST(CalcCommand, ReferenceCasesToThreeDecimals) {
 
 TEST(CalcCommand, InputsEchoedAsTheShortestDecimalOfTheirType) {
     const Output o = calc(with(kReference, {"WEMAT=St37", "KLM25=GG-25", "MOM=10,20.5", "KL1=1,2,3",
-                                            "KOMMENTAR=Versuch 1 ä", "--json"}));
+                                            "KOMMENTAR=Versuch 1 ä", "H=1e-40", "KL25ZUL=1e-50", "--json"}));
     const std::string in = section(o.out, "input");
     for (const char* part : {"\"DKGEW\": 10", "\"DREHMS\": 50", "\"MY\": 0.15", "\"WELMODUL\": 210000",
                              "\"WEMAT\": \"St37\"", "\"KLMAT\": \"\"", "\"ZAHLM\": 2", "\"MOM\": [10, 20.5]",
                              "\"ZAHL1\": 3", "\"KL1\": [1, 2, 3]", "\"ZAHL2\": 0", "\"KL2\": []",
-                             "\"KOMMENTAR\": \"Versuch 1 ä\""})
+                             "\"KOMMENTAR\": \"Versuch 1 ä\"",
+                             "\"H\": 1e-40",       // a denormal float
+                             "\"KL25ZUL\": 0"})  // finite, below the smallest float: 0 as in the forms
         EXPECT_NE(in.find(part), std::string::npos) << part << " in " << in;
     EXPECT_EQ(in.find("DATEINAME"), std::string::npos);
 }

@@ -66,6 +66,36 @@ TEST(StartAndExit, AnyOtherKeyAtTheExitShowsTheTitleAgain) {
     EXPECT_EQ(run.trace.back(), "end exit");
 }
 
+// Outside rows 12 and 13 the exit confirmation keeps the background set last:
+// black once data entry has run, blue again after the title screen.
+TEST(StartAndExit, ExitBackgroundFollowsTheLastTextScreen) {
+    struct Case {
+        const char* script;
+        int exit_snapshot;
+        int background;
+    };
+    const Case cases[] = {
+        {"SPACE ESC", 3, 1},
+        {"SPACE F10 F10 ESC", 5, 0},
+        {"SPACE F10 F10 ESC SPACE SPACE ESC", 8, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const KlemmRun run = run_klemm(c.script);
+        ASSERT_EQ(run.lines("screen").back(), "screen EXIT") << run.err;
+        EXPECT_EQ(run.text(c.exit_snapshot)[12], kExitRow);
+        const std::vector<std::string> attr = run.attr(c.exit_snapshot);
+        ASSERT_EQ(attr.size(), 25u);
+        EXPECT_EQ(attr[11], kWhiteOnBlue);
+        EXPECT_EQ(attr[12], repeated("9f"));
+        for (int row : {0, 10, 13, 24}) {
+            for (std::size_t cell = 0; cell < attr[row].size(); cell += 2)
+                ASSERT_EQ(std::stoi(attr[row].substr(cell, 1), nullptr, 16) & 7, c.background)
+                    << "row " << row + 1 << " column " << cell / 2 + 1;
+        }
+    }
+}
+
 TEST(StartAndExit, UnboundMenuKeysRedrawTheMenu) {
     const KlemmRun run = run_klemm("SPACE F1 F2 F3 F6 ENTER a ESC ESC");
     EXPECT_EQ(run.status, 0);

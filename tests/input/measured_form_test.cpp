@@ -146,6 +146,17 @@ TEST_F(MeasuredFormTest, CountAboveTenIsAskedAgain) {
     EXPECT_EQ(input.ZAHL3, 2);
     EXPECT_EQ(input.KL3[1], 7.0f);
     EXPECT_EQ(input.KL3[2], 8.0f);
+
+    // A count above 10 is never stored: a key that is no number after it
+    // keeps the old count (and, as ESC, closes the form) instead of being
+    // refused for ever.
+    input = InputRecord{};
+    input.ZAHL3 = 3;
+    for (int i = 1; i <= 3; ++i) input.KL3[i] = static_cast<float>(i);
+    const EntryRun refused = run_entry(form_measured, "d 20 ESC");
+    EXPECT_TRUE(refused.returned);
+    EXPECT_EQ(input.ZAHL3, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(input.KL3[i], static_cast<float>(i)) << i;
 }
 
 // ESC in place of a value stays pending: the rest of the series keeps its
