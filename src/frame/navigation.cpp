@@ -86,5 +86,7 @@ bool run_chain(Step step) {
         const Screen screen = screen_of(step);
         hooks.draw[static_cast<int>(screen)]();
         step = navigation_step(screen, SCAN);
+        // The result screens leave no key behind once they have acted on it.
+        if (screen == Screen::klemm1 || screen == Screen::klemm12) SCAN = 0;
     }
 }

@@ -64,6 +64,7 @@ TEST_F(AllBuilt, ChainsRunWithoutAStackAndEndAtTheMenu) {
     EXPECT_TRUE(run_chain(Step::calc_klemm1));
     EXPECT_EQ(drawn, 51);
     EXPECT_EQ(calculated, 1) << "only the menu's F8 and F9 calculate";
+    EXPECT_EQ(SCAN, 0) << "the result screens leave no key behind";
 }
 
 TEST(NotYetBuilt, StepsWithoutTheirScreenActLikeAnyOtherKey) {

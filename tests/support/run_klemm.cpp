@@ -43,7 +43,8 @@ KlemmRun run_in(std::shared_ptr<ScratchDir> scratch, const std::vector<std::stri
     const fs::path dir = scratch->path;
     run.scratch = std::move(scratch);
     run.dir = dir;
-    std::string command = "cd " + quote(dir.string()) + " && " + quote(KLEMM_BINARY);
+    // A run that hangs fails its test with status 124 instead of stalling the suite.
+    std::string command = "cd " + quote(dir.string()) + " && timeout 60 " + quote(KLEMM_BINARY);
     for (const std::string& a : args) command += " " + quote(a);
     command += " 2>" + quote((dir / "stderr").string()) + " </dev/null";
     const int raw = std::system(command.c_str());
