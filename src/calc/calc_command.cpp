@@ -247,11 +247,16 @@ void print_readable(const std::vector<Value>& in, const std::vector<Value>& res,
                     const std::vector<CalcError>& errors) {
     auto section = [](const char* title, const std::vector<Value>& values) {
         std::printf("%s\n", title);
-        for (const Value& v : values) std::printf("  %-10s %s\n", v.name.c_str(), v.readable.c_str());
+        for (const Value& v : values) {
+            if (v.readable.empty())
+                std::printf("  %s\n", v.name.c_str());  // an empty series
+            else
+                std::printf("  %-10s %s\n", v.name.c_str(), v.readable.c_str());
+        }
     };
     section("input:", in);
     section("result:", res);
-    std::printf("errors:\n");
+    if (!errors.empty()) std::printf("errors:\n");
     for (const CalcError& e : errors) std::printf("  %-10s %s\n", e.field.c_str(), e.text.c_str());
 }
 

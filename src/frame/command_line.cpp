@@ -5,12 +5,15 @@
 const char* const kUsage =
     "usage: klemm [--snap DIR] [--trace FILE] [--printer DEST] [--scale N] [--fullscreen]\n"
     "       klemm --headless --keys FILE [--snap DIR] [--trace FILE] [--printer DEST]\n"
+    "       klemm calc [NAME=VALUE ...] [--json]\n"
     "       klemm --help | --version\n"
     "  --keys FILE     key script (- for standard input), headless runs only\n"
     "  --snap DIR      a snapshot of the screen before every key\n"
     "  --trace FILE    one line for every event of the run\n"
     "  --printer DEST  a file to append print jobs to, or |COMMAND (default klemm.prn)\n"
-    "  --scale N       window size as a multiple of 640 x 480\n";
+    "  --scale N       window size as a multiple of 640 x 480\n"
+    "  --fullscreen    the whole screen, in whole multiples of 640 x 480\n"
+    "  calc            the calculation alone: input fields by name, results on standard output\n";
 
 Options parse_command_line(const std::vector<std::string>& args) {
     Options o;
