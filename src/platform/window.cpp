@@ -76,6 +76,9 @@ void WindowFrontend::Impl::open(const WindowOptions& options) {
     // letting SDL probe every driver (a console can still ask for one by name).
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
         throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // An X display alone: no need to probe Wayland (and hear it complain).
+    if (SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
     // SDL falls back on drivers that show nothing when there is no display;
     // a window nobody can see would wait for keys forever.
