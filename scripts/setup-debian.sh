@@ -10,7 +10,7 @@ packages=(
   console-data console-setup-linux hershey-fonts-data
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xdotool imagemagick sox)
+  packages+=(xvfb xdotool imagemagick)
 fi
 
 missing=()
