@@ -8,26 +8,9 @@
 #include "platform/bgi.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/reference_cases.h"
 
 namespace {
-
-InputRecord reference_case() {
-    InputRecord in{};
-    in.DKGEW = 10;
-    in.DREHMS = 50;
-    in.MY = 0.15f;
-    in.DWELLE = 40;
-    in.WPZUL = 600;
-    in.WELMODUL = 2.1e5f;
-    in.BKHOEHE = 30;
-    in.KLWINKEL = 30;
-    in.KPZUL = 600;
-    in.KEMODUL = 2.1e5f;
-    in.L1 = 35;
-    in.L2 = 45;
-    in.B = 36;
-    return in;
-}
 
 void BM_Calculation(benchmark::State& state) {
     const InputRecord in = reference_case();

@@ -34,7 +34,7 @@ struct Traced : ::testing::Test {
         trace.emplace(path.string());
         machine.emplace(frontend, *trace, printer);
         platform::bind_platform(&*machine);
-        input = reference_input();
+        input = reference_case();
         result = {};
         last_refusal.reset();
         int driver = DETECT, mode = 0;

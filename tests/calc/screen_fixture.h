@@ -14,25 +14,9 @@
 #include "calc/klemm12.h"
 #include "input/record.h"
 #include "platform/bgi.h"
+#include "support/reference_cases.h"
 #include "support/test_machine.h"
 
-inline InputRecord reference_input() {
-    InputRecord in{};
-    in.DKGEW = 10;
-    in.DREHMS = 50;
-    in.MY = 0.15f;
-    in.DWELLE = 40;
-    in.WPZUL = 600;
-    in.WELMODUL = 2.1e5f;
-    in.BKHOEHE = 30;
-    in.KLWINKEL = 30;
-    in.KPZUL = 600;
-    in.KEMODUL = 2.1e5f;
-    in.L1 = 35;
-    in.L2 = 45;
-    in.B = 36;
-    return in;
-}
 
 struct ResultScreen : ::testing::Test {
     InputRecord saved_input = input;
@@ -41,7 +25,7 @@ struct ResultScreen : ::testing::Test {
     TestMachine m;
 
     void SetUp() override {
-        input = reference_input();
+        input = reference_case();
         result = {};
         last_refusal.reset();
         calculate_clamp1(input, result);
