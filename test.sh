@@ -1,10 +1,40 @@
 #!/usr/bin/env bash
-# Builds klemm with its tests and benchmarks (installing what they need) and
-# runs the whole test suite.
+# Builds klemm with its tests and benchmarks (installing what they need),
+# builds it for the browser too, and runs the whole test suite; then runs it
+# a second time in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and runs every fuzz target for a bounded time. Arguments go to both ctest
+# runs (e.g. -R Calc). KLEMM_FUZZ_SECONDS sets each fuzz target's time
+# (default 45, 0 skips them).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+jobs=$(nproc)
 "$root/scripts/setup-debian.sh" --tests
-cmake -S "$root" -B "$root/build" -DKLEMM_TESTS=ON -DKLEMM_BENCH=ON >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
-cd "$root/build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+"$root/scripts/build-web.sh"
+# The browser test's puppeteer-core, exactly as locked (it downloads no browser).
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+
+cmake -S "$root" -B "$root/build" -DKLEMM_TESTS=ON -DKLEMM_BENCH=ON -DKLEMM_WEB_SITE="$root/build-web/site" >/dev/null
+cmake --build "$root/build" -j"$jobs"
+(cd "$root/build" && ctest --output-on-failure -j"$jobs" "$@")
+
+# The browser test runs once, above: the sanitizers watch the native code.
+echo "== the suite again with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$root/build-asan" -DKLEMM_SANITIZE=ON -DKLEMM_TESTS=ON -DKLEMM_BENCH=OFF >/dev/null
+cmake --build "$root/build-asan" -j"$jobs"
+# Mesa's GL driver is unloaded before the leak check, so its leaks could not
+# be told from ours: the window renders in software here.
+(cd "$root/build-asan" &&
+  ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
+  LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp":print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+  ctest --output-on-failure -j"$jobs" "$@")
+
+seconds=${KLEMM_FUZZ_SECONDS:-45}
+if [ "$seconds" -gt 0 ]; then
+  echo "== fuzz targets, $seconds s each"
+  cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKLEMM_FUZZ=ON \
+    -DKLEMM_TESTS=OFF -DKLEMM_BENCH=OFF >/dev/null
+  cmake --build "$root/build-fuzz" -j"$jobs"
+  "$root/tests/fuzz/run.sh" "$root/build-fuzz" "$seconds"
+fi

@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing klemm need, where
 # they are missing. Runs apt-get through sudo when not root.
+#   --web    also what the web build needs (Emscripten)
+#   --tests  also what the tests need, the browser test's included
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev
+  libsdl2-dev libasound2-dev libpng-dev zlib1g-dev nlohmann-json3-dev libcairo2-dev
   libgtest-dev libbenchmark-dev
-  console-data console-setup-linux hershey-fonts-data
+  console-data console-setup-linux
 )
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xdotool imagemagick)
+web=no tests=no
+for option in "$@"; do
+  case "$option" in
+    --web) web=yes ;;
+    --tests) tests=yes web=yes ;;
+    *) echo "setup-debian.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
+if [ "$web" = yes ]; then
+  # Debian's emscripten runs its tools on node; its JavaScript optimizer needs acorn.
+  packages+=(emscripten node-acorn nodejs)
+  # npm may come with the machine's node; Debian's package would clash with it.
+  command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "$tests" = yes ]; then
+  packages+=(xvfb xdotool imagemagick poppler-utils man-db desktop-file-utils chromium clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -1,34 +1,24 @@
 // klemm: calculator for friction clamp joints of shafts and axles.
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "calc/calc_command.h"
+#include "frame/calc_command.h"
 #include "frame/command_line.h"
 #include "frame/main_program.h"
+#include "frame/print_preview_command.h"
+#include "frame/standard_output.h"
+#include "platform/file_store.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
 namespace {
-
-std::optional<std::string> read_all(const std::string& path) {
-    if (path == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const char* end_line(platform::EndReason reason) {
     switch (reason) {
@@ -42,13 +32,15 @@ const char* end_line(platform::EndReason reason) {
 int run(const Options& o) {
     std::unique_ptr<platform::Frontend> frontend;
     if (o.headless) {
-        const std::optional<std::string> script = read_all(o.keys);
-        if (!script) {
-            std::fprintf(stderr, "klemm: cannot read key script '%s'\n", o.keys.c_str());
+        std::string script;
+        try {
+            script = platform::read_stream(o.keys);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "klemm: cannot read key script '%s': %s\n", o.keys.c_str(), e.what());
             return 2;
         }
         try {
-            frontend = std::make_unique<platform::HeadlessFrontend>(platform::parse_key_script(*script));
+            frontend = std::make_unique<platform::HeadlessFrontend>(platform::parse_key_script(script));
         } catch (const platform::KeyScriptError& e) {
             std::fprintf(stderr, "klemm: key script %s, %s\n", o.keys.c_str(), e.what());
             return 2;
@@ -77,15 +69,26 @@ int run(const Options& o) {
     }
     machine.final_snapshot();
     trace.line(end_line(reason));
+    trace.close();
     platform::bind_platform(nullptr);
+    if (!trace.failure().empty()) {
+        std::fprintf(stderr, "klemm: %s\n", trace.failure().c_str());
+        return 1;
+    }
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that goes away (klemm ... | head) is a failed write to report,
+    // not a signal that ends the program unannounced.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc > 1 && std::string(argv[1]) == "calc") {
         return run_calc_command(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc > 1 && std::string(argv[1]) == "print-preview") {
+        return run_print_preview_command(std::vector<std::string>(argv + 2, argv + argc));
     }
     Options options;
     try {
@@ -95,12 +98,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(kUsage, stdout);
-        return 0;
+        return write_stdout(kUsage, "klemm") ? 0 : 1;
     }
     if (options.version) {
-        std::printf("klemm %s\n", KLEMM_VERSION);
-        return 0;
+        return write_stdout(std::string("klemm ") + KLEMM_VERSION + "\n", "klemm") ? 0 : 1;
     }
     try {
         return run(options);

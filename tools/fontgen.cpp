@@ -1,8 +1,8 @@
 // Build-time tool: reads Debian's console fonts (PSF1 or PSF2, gzipped) and
-// the Hershey Roman simplex font, and writes them as C++ tables, so that the
-// program needs no font file when it runs.
+// our small stroked font (tools/small_font.txt), and writes them as C++
+// tables, so that the program needs no font file when it runs.
 //
-//   fontgen CP865_8X8 UNI2_VGA8 DEFAULT_8X16 ROWMANS_JHF OUT_CPP
+//   fontgen CP865_8X8 UNI2_VGA8 DEFAULT_8X16 SMALL_FONT_TXT OUT_CPP
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,20 +10,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/utf8.h"
 
 namespace {
-
-using platform::kStrokeCapHeight;
-using platform::kStrokeCapPixels;
-using platform::kStrokeMaxAdvancePixels;
 
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
@@ -55,15 +53,10 @@ uint32_t le32(const std::vector<uint8_t>& d, size_t at) {
 
 // Decodes one UTF-8 sequence of a PSF2 Unicode table.
 char32_t next_utf8(const std::vector<uint8_t>& d, size_t& at, const std::string& path) {
-    const uint8_t b = d[at++];
-    int more = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    if (more < 0) fail(path + ": bad UTF-8 in Unicode table");
-    char32_t c = more == 0 ? b : b & (0x3F >> more);
-    for (; more > 0; --more) {
-        if (at >= d.size() || (d[at] & 0xC0) != 0x80) fail(path + ": bad UTF-8 in Unicode table");
-        c = c << 6 | (d[at++] & 0x3F);
-    }
-    return c;
+    const std::string_view text(reinterpret_cast<const char*>(d.data()), d.size());
+    const std::optional<char32_t> c = platform::decode_utf8(text, at);
+    if (!c) fail(path + ": bad UTF-8 in Unicode table");
+    return *c;
 }
 
 ConsoleFont read_psf(const std::string& path) {
@@ -139,112 +132,100 @@ struct Glyph {
     int advance = 0;
 };
 
-// Hershey glyphs: a 5-digit number, a 3-digit count of coordinate pairs, then
-// the pairs as letters relative to 'R'; the first pair is the left and right
-// edge, " R" lifts the pen. Long glyphs may run on over several lines.
-std::vector<Glyph> read_hershey(const std::string& path) {
+// A glyph as drawn in the font file: rows of pixels, true where ink is.
+struct Art {
+    std::vector<std::vector<bool>> rows;
+    bool at(int x, int y) const {
+        return y >= 0 && y < static_cast<int>(rows.size()) && x >= 0 && x < static_cast<int>(rows[y].size()) &&
+               rows[y][x];
+    }
+    int width() const { return static_cast<int>(rows[0].size()); }
+};
+
+// Decodes the one UTF-8 character of a "glyph" line.
+char32_t single_utf8(const std::string& s, const std::string& where) {
+    size_t at = 0;
+    if (s.empty()) fail(where + ": glyph without a character");
+    const std::optional<char32_t> c = platform::decode_utf8(s, at);
+    if (!c) fail(where + ": bad UTF-8");
+    if (at != s.size()) fail(where + ": more than one character after glyph");
+    return *c;
+}
+
+// The font file: "glyph C" lines, each followed by the glyph's rows of "."
+// and "#"; lines starting with "#" before a glyph and blank lines are comments.
+std::map<unsigned char, Art> read_art(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) fail("cannot open " + path);
-    std::string text;
-    for (char c; in.get(c);)
-        if (c != '\n' && c != '\r') text += c;
-    std::vector<Glyph> glyphs;
-    size_t at = 0;
-    while (at < text.size()) {
-        if (text.size() - at < 8) fail(path + ": truncated glyph header");
-        const int pairs = std::stoi(text.substr(at + 5, 3));
-        at += 8;
-        if (pairs < 1 || text.size() - at < 2 * static_cast<size_t>(pairs)) fail(path + ": truncated glyph");
-        const int left = text[at] - 'R', right = text[at + 1] - 'R';
-        Glyph g;
-        g.advance = right - left;
-        bool pen_down = false;
-        for (int i = 1; i < pairs; ++i) {
-            const char cx = text[at + 2 * i], cy = text[at + 2 * i + 1];
-            if (cx == ' ' && cy == 'R') {
-                pen_down = false;
-                continue;
+    std::map<unsigned char, Art> font;
+    std::string line;
+    int number = 0;
+    const auto where = [&] { return path + ":" + std::to_string(number); };
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("glyph ", 0) != 0) fail(where() + ": expected a glyph line");
+        const auto code = platform::cp437_code(single_utf8(line.substr(6), where()));
+        if (!code) fail(where() + ": no code page 437 character");
+        if (font.contains(*code)) fail(where() + ": glyph given twice");
+        Art art;
+        for (int row = 0; row < platform::kStrokeBoxHeight; ++row) {
+            if (!std::getline(in, line)) fail(where() + ": glyph ends early");
+            ++number;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::vector<bool> pixels;
+            for (char c : line) {
+                if (c != '.' && c != '#') fail(where() + ": rows hold only . and #");
+                pixels.push_back(c == '#');
             }
-            // Cap line at 0 and the glyph's left edge at 0.
-            g.points.push_back({cx - 'R' - left, cy - 'R' + 12, pen_down});
-            pen_down = true;
+            if (pixels.empty() || (row > 0 && pixels.size() != art.rows[0].size()))
+                fail(where() + ": rows of one glyph must have one width");
+            art.rows.push_back(std::move(pixels));
         }
-        at += 2 * pairs;
-        glyphs.push_back(std::move(g));
+        font.emplace(*code, std::move(art));
     }
-    return glyphs;
+    return font;
 }
 
-// Pixels of a horizontal distance in glyph units at the default size.
-int default_pixels(int units) { return (2 * units * kStrokeCapPixels + kStrokeCapHeight) / (2 * kStrokeCapHeight); }
-
-void squeeze(Glyph& g, int from, int to) {
-    for (Point& p : g.points) p.x = (2 * p.x * to + from) / (2 * from);
-}
-
-// Glyphs too wide for the largest advance in pixels are narrowed to fit, and
-// so are glyphs whose ink would reach the next glyph's first column.
-void fit_advance(Glyph& g) {
-    int widest = g.advance;
-    while (default_pixels(widest) > kStrokeMaxAdvancePixels) --widest;
-    if (widest < g.advance) {
-        squeeze(g, g.advance, widest);
-        g.advance = widest;
-    }
-    int ink = 0;
-    for (const Point& p : g.points) ink = std::max(ink, p.x);
-    int room = ink;
-    while (room > 0 && default_pixels(room) >= default_pixels(g.advance)) --room;
-    if (room < ink) squeeze(g, ink, room);
-}
-
-// Two dots above a letter; the dots sit on the cap line over lower-case
-// letters and above it over capitals.
-Glyph with_dots(const Glyph& base, bool capital) {
-    Glyph g = base;
-    int lo = 1000, hi = -1000;
-    for (const Point& p : base.points) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
-    const int mid = (lo + hi) / 2;
-    const int y = capital ? -7 : 1;
-    for (int dx : {-4, 4}) {
-        g.points.push_back({mid + dx, y, false});
-        g.points.push_back({mid + dx, y, true});
-    }
-    return g;
-}
-
-// A glyph of our own from strokes of (x, y) points.
-Glyph drawn(int advance, std::initializer_list<std::initializer_list<std::array<int, 2>>> strokes) {
+// Strokes that draw exactly the art's pixels at the default size: the runs of
+// two or more pixels across and down, the diagonal steps between pixels that
+// touch only at a corner, and a dot for any pixel left over. At larger sizes
+// the same strokes draw joined lines.
+Glyph strokes_of(const Art& art) {
     Glyph g;
-    g.advance = advance;
-    for (const auto& stroke : strokes) {
-        bool pen_down = false;
-        for (const auto& p : stroke) {
-            g.points.push_back({p[0], p[1], pen_down});
-            pen_down = true;
+    g.advance = art.width() + 1;
+    const int w = art.width(), h = static_cast<int>(art.rows.size());
+    std::vector<std::vector<bool>> covered(h, std::vector<bool>(w, false));
+    const auto stroke = [&](int x0, int y0, int x1, int y1, int dx, int dy) {
+        g.points.push_back({x0, y0, false});
+        g.points.push_back({x1, y1, true});
+        for (int x = x0, y = y0;; x += dx, y += dy) {
+            covered[y][x] = true;
+            if (x == x1 && y == y1) break;
         }
+    };
+    // A run in direction (dx, dy) starts where the pixel before it is not part
+    // of it; a diagonal step counts only where no pixel joins the two across.
+    const auto linked = [&](int x, int y, int dx, int dy) {
+        if (!art.at(x, y) || !art.at(x + dx, y + dy)) return false;
+        if (dx != 0 && dy != 0) return !art.at(x + dx, y) && !art.at(x, y + dy);
+        return true;
+    };
+    const int directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
+    for (const auto& d : directions) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!linked(x, y, d[0], d[1]) || linked(x - d[0], y - d[1], d[0], d[1])) continue;
+                int ex = x + d[0], ey = y + d[1];
+                while (linked(ex, ey, d[0], d[1])) ex += d[0], ey += d[1];
+                stroke(x, y, ex, ey, d[0], d[1]);
+            }
     }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (art.at(x, y) && !covered[y][x]) stroke(x, y, x, y, 0, 0);
     return g;
-}
-
-// The sharp s, which the Roman simplex set lacks: a tall stem with two bowls.
-Glyph sharp_s() {
-    return drawn(19, {{{4, 21}, {4, 5}, {5, 1}, {7, 0}, {10, 0}, {12, 1}, {13, 3}, {13, 5}, {12, 7}, {9, 8},
-                       {12, 9}, {14, 11}, {15, 14}, {15, 17}, {14, 19}, {12, 21}, {9, 21}, {7, 20}}});
-}
-
-// At the default size a lower-case letter is five pixels high and four wide.
-// There Roman simplex's single-storey a reads as o, and the curled ends of e
-// and s make them read as a and 8; these three are drawn on that grid.
-Glyph small_a() {
-    return drawn(19, {{{4, 8}, {6, 7}, {11, 7}, {14, 9}, {14, 21}},
-                      {{14, 14}, {6, 14}, {4, 15}, {4, 19}, {6, 21}, {11, 21}, {14, 19}}});
-}
-Glyph small_e() {
-    return drawn(18, {{{4, 14}, {14, 14}, {14, 11}, {11, 7}, {6, 7}, {4, 10}, {4, 18}, {6, 21}, {14, 21}}});
-}
-Glyph small_s() {
-    return drawn(17, {{{14, 7}, {6, 7}, {4, 10}, {6, 14}, {11, 14}, {14, 18}, {11, 21}, {4, 21}}});
 }
 
 void write_rows(std::FILE* out, const std::vector<uint8_t>& rows) {
@@ -268,11 +249,12 @@ void generate(char** argv) {
     const ConsoleFont cp865 = read_psf(argv[1]);
     const ConsoleFont uni2 = read_psf(argv[2]);
     const ConsoleFont vga16 = read_psf(argv[3]);
-    std::vector<Glyph> hershey = read_hershey(argv[4]);
+    const std::map<unsigned char, Art> art = read_art(argv[4]);
     if (cp865.height != 8 || cp865.glyphs.size() < 256) fail(std::string(argv[1]) + ": expected 256 8x8 glyphs");
     if (uni2.height != 8) fail(std::string(argv[2]) + ": expected an 8x8 font");
     if (vga16.height != 16) fail(std::string(argv[3]) + ": expected an 8x16 font");
-    if (hershey.size() < 95) fail(std::string(argv[4]) + ": expected the 95 printable ASCII glyphs");
+    for (int c = 32; c < 127; ++c)
+        if (!art.contains(static_cast<unsigned char>(c))) fail(std::string(argv[4]) + ": printable ASCII incomplete");
 
     // Code page 865 differs from 437 in three places.
     std::array<std::vector<uint8_t>, 256> font8;
@@ -283,29 +265,14 @@ void generate(char** argv) {
     font16[0] = std::vector<uint8_t>(16, 0);
     for (int code = 1; code < 256; ++code) font16[code] = glyph_for(vga16, platform::cp437_char(static_cast<unsigned char>(code)), argv[3]);
 
+    // Codes without a glyph are blanks as wide as the space.
     std::array<Glyph, 256> strokes;
-    for (int i = 0; i < 95; ++i) strokes[32 + i] = hershey[i];
-    // Debian's file carries a degree sign after the ASCII set.
-    if (hershey.size() > 95) strokes[0xF8] = hershey[95];
-    strokes['a'] = small_a();
-    strokes['e'] = small_e();
-    strokes['s'] = small_s();
-    const auto ascii = [&](char c) -> const Glyph& { return strokes[static_cast<unsigned char>(c)]; };
-    strokes[0x84] = with_dots(ascii('a'), false);
-    strokes[0x94] = with_dots(ascii('o'), false);
-    strokes[0x81] = with_dots(ascii('u'), false);
-    strokes[0x8E] = with_dots(ascii('A'), true);
-    strokes[0x99] = with_dots(ascii('O'), true);
-    strokes[0x9A] = with_dots(ascii('U'), true);
-    strokes[0xE1] = sharp_s();
-    for (Glyph& g : strokes) {
-        if (g.points.empty()) g.advance = ascii(' ').advance;
-        fit_advance(g);
-    }
+    for (Glyph& g : strokes) g.advance = art.at(' ').width() + 1;
+    for (const auto& [code, glyph] : art) strokes[code] = strokes_of(glyph);
 
     std::FILE* out = std::fopen(argv[5], "w");
     if (!out) fail(std::string("cannot write ") + argv[5]);
-    std::fputs("// Generated by tools/fontgen from Debian's console and Hershey fonts. Do not edit.\n"
+    std::fputs("// Generated by tools/fontgen from Debian's console fonts and tools/small_font.txt. Do not edit.\n"
                "#include \"platform/fonts.h\"\n\nnamespace platform {\n\n", out);
     write_bitmap_font(out, "kFont8x8", 8, font8);
     write_bitmap_font(out, "kFont8x16", 16, font16);
@@ -338,7 +305,7 @@ void generate(char** argv) {
 
 int main(int argc, char** argv) {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: fontgen CP865_8X8 UNI2_VGA8 DEFAULT_8X16 ROWMANS_JHF OUT_CPP\n");
+        std::fprintf(stderr, "usage: fontgen CP865_8X8 UNI2_VGA8 DEFAULT_8X16 SMALL_FONT_TXT OUT_CPP\n");
         return 2;
     }
     try {

@@ -108,6 +108,36 @@ CalcError negative_radicand(const InputRecord& in, double sinus) {
     return error(field, std::string(label(field)) + " negativ: keine Kontaktbreite");
 }
 
+// One input of a formula that overflowed or underflowed: its value, its
+// size in the worked examples, and +1 where the formula multiplies by it, -1
+// where it divides by it.
+struct Factor {
+    std::string_view field;
+    double value, usual;
+    int power;
+};
+
+// The input that drove the formula out of range: of its factors, the one
+// whose value lies farthest from its usual size in the direction that makes
+// the result too large (or, for a result that vanished, too small).
+std::string_view culprit(std::initializer_list<Factor> factors, bool too_large) {
+    std::string_view field;
+    double worst = -HUGE_VAL;
+    for (const Factor& f : factors) {
+        const double magnitude = std::fabs(f.value) > 0 ? std::log10(std::fabs(f.value) / f.usual) : -HUGE_VAL;
+        const double score = (too_large ? 1 : -1) * f.power * magnitude;
+        if (field.empty() || score > worst) field = f.field, worst = score;
+    }
+    return field;
+}
+
+// Of the two moduli, the one farther from a steel's 2.1e5 N/mm²: it made
+// their combination what it is.
+Factor modulus(const InputRecord& in, double value, int power) {
+    const auto away = [](float v) { return std::fabs(std::log10(std::fabs(static_cast<double>(v)) / 2.1e5)); };
+    return {away(in.WELMODUL) >= away(in.KEMODUL) ? "WELMODUL" : "KEMODUL", value, 2.1e5, power};
+}
+
 }  // namespace
 
 CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
@@ -137,7 +167,7 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
     const float DM = static_cast<float>((static_cast<double>(row->dk) + row->gew) / 2);
     const double WI = std::tan((static_cast<double>(row->alpha) + 8.5) * kPi / 180);
     r.FSCHRAUB = static_cast<float>(in.DREHMS / (row->gewfla * WI / 2 + DM * 0.1 / 2));
-    if (!std::isfinite(r.FSCHRAUB)) return refuse(out_of_range("DREHMS"));
+    if (!std::isfinite(r.FSCHRAUB) || r.FSCHRAUB == 0) return refuse(out_of_range("DREHMS"));
 
     const double sinus = std::sin(in.KLWINKEL * kPi / 180);
     const double tangens = std::tan(in.KLWINKEL * kPi / 180);
@@ -158,14 +188,21 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
         static_cast<double>(r.FKLEMM) * 1000 * in.DWELLE / 2 / (static_cast<double>(in.BKHOEHE) * modul);
     if (radicand < 0) return refuse(negative_radicand(in, sinus));
     r.A = static_cast<float>(std::sqrt(radicand) * 1.52);
-    if (!std::isfinite(r.A) || r.A == 0) return refuse(out_of_range("BKHOEHE"));
+    // The clamping force comes from the torque: it stands for it below.
+    if (!std::isfinite(r.A) || r.A == 0)
+        return refuse(out_of_range(culprit({{"DREHMS", r.FKLEMM, 60, 1}, {"DWELLE", in.DWELLE, 40, 1},
+                                            {"BKHOEHE", in.BKHOEHE, 30, -1}, modulus(in, modul, -1)},
+                                           r.A != 0)));
 
     r.PRES1 = static_cast<double>(r.FKLEMM) * 1000 / kPi / r.A / in.BKHOEHE;
     if (!std::isfinite(r.PRES1)) return refuse(out_of_range("BKHOEHE"));
     r.FREIB = static_cast<float>(in.MY * (static_cast<double>(r.FKLEMM) * 2 + r.FST));
-    if (!std::isfinite(r.FREIB)) return refuse(out_of_range("MY"));
+    if (!std::isfinite(r.FREIB))
+        return refuse(out_of_range(culprit({{"MY", in.MY, 0.15, 1}, {"DREHMS", r.FKLEMM, 60, 1}}, true)));
     r.DREHM1 = static_cast<double>(r.FREIB) * in.DWELLE / 2.7;
-    if (!std::isfinite(r.DREHM1)) return refuse(out_of_range("DWELLE"));
+    if (!std::isfinite(r.DREHM1))
+        return refuse(out_of_range(
+            culprit({{"MY", in.MY, 0.15, 1}, {"DREHMS", r.FKLEMM, 60, 1}, {"DWELLE", in.DWELLE, 40, 1}}, true)));
     out = r;
 
     // Second check: clamps 2 to 5 need these; the program asks for them.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/results.h"
-#include "input/record.h"
+#include "record/results.h"
+#include "record/record.h"
 
 // An input that stopped or refused the calculation.
 struct CalcError {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frame/navigation.h"
+#include "input/kopfdaten.h"
 #include "platform/bgi.h"
-#include "platform/platform.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ void BERECHNUNGSTEIL() {
         platform::trace("calc detour");
         cleardevice();
         closegraph();
-        // Without the data-entry menu the inputs simply stay as they are.
-        if (hooks.data_entry) hooks.data_entry();
+        KOPFDATEN();
         int driver = DETECT, mode = 0;
         initgraph(&driver, &mode, "");
         report = calculate_clamps2to5(input, result);

@@ -1,15 +1,16 @@
 #include "calc/klemm1.h"
 
 #include "calc/berechnungsteil.h"
-#include "calc/pixel.h"
+#include "screen/pixel.h"
 #include "calc/result_texts.h"
-#include "calc/results.h"
-#include "frame/colours.h"
-#include "frame/taste.h"
-#include "input/record.h"
+#include "record/results.h"
+#include "screen/colours.h"
+#include "screen/screen_text.h"
+#include "screen/taste.h"
+#include "record/record.h"
+#include "calc/input_texts.h"
 #include "platform/bgi.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -32,19 +33,17 @@ struct TextLine {
     const char* value;  // code page 437
 };
 
-void text(int x, int y, const char* utf8) { outtextxy(x, y, platform::to_cp437(utf8)); }
-
 void input_panel(const InputTexts& t) {
     setcolor(WEIS);
     rectangle(1, 0, 250, 12);
     setfillstyle(SOLID_FILL, MAGENTA);
     bar(2, 1, 249, 11);
-    text(35, 3, "Eingabedaten Klemmung 1");
+    draw_text(35, 3, "Eingabedaten Klemmung 1");
     rectangle(1, 17, 250, 152);
     rectangle(1, 157, 250, 170);
     setfillstyle(SOLID_FILL, GRUEN);
     bar(2, 158, 249, 169);
-    text(50, 161, "Datei:");
+    draw_text(50, 161, "Datei:");
     outtextxy(100, 161, input.DATEINAME);
 
     const TextLine shaft[] = {
@@ -62,7 +61,7 @@ void input_panel(const InputTexts& t) {
     };
     const auto rows = [](const auto& lines) {
         for (const TextLine& l : lines) {
-            text(10, l.y, l.label);
+            draw_text(10, l.y, l.label);
             outtextxy(190, l.y, l.value);
         }
     };
@@ -75,13 +74,13 @@ void input_panel(const InputTexts& t) {
     setcolor(GELB);
     line(10, 119, 240, 119);
     setcolor(WEIS);
-    text(10, 122, "Gewindegröße      M :");
+    draw_text(10, 122, "Gewindegröße      M :");
     outtextxy(190, 122, t.DDKGEW);
     setcolor(HGRUEN);
-    text(10, 132, "Drehmoment       Nm :");
+    draw_text(10, 132, "Drehmoment       Nm :");
     outtextxy(190, 132, t.DDREHMS);
     setcolor(WEIS);
-    text(10, 142, "Reibzahl          µ :");
+    draw_text(10, 142, "Reibzahl          µ :");
     outtextxy(190, 142, t.MMY);
 }
 
@@ -90,7 +89,7 @@ void result_panel(const ResultTexts& t) {
     rectangle(1, 327, 250, 341);
     setfillstyle(SOLID_FILL, MAGENTA);
     bar(2, 328, 249, 340);
-    text(35, 330, "Ergebnisdaten Klemmung 1");
+    draw_text(35, 330, "Ergebnisdaten Klemmung 1");
     rectangle(1, 349, 250, 414);
     struct ResultLine {
         int y;
@@ -108,7 +107,7 @@ void result_panel(const ResultTexts& t) {
     };
     for (const ResultLine& l : lines) {
         setcolor(l.colour);
-        text(10, l.y, l.label);
+        draw_text(10, l.y, l.label);
         outtextxy(179, l.y, l.value);
     }
 }
@@ -118,7 +117,7 @@ void polygon_panel() {
     rectangle(255, 0, 630, 12);
     setfillstyle(SOLID_FILL, MAGENTA);
     bar(256, 1, 629, 11);
-    text(420, 3, "Krafteck");
+    draw_text(420, 3, "Krafteck");
     rectangle(255, 17, 630, 414);
 }
 
@@ -159,7 +158,7 @@ void bar_strip() {
     strip_bar(result.DREHM1 * DR1, HMAGENTA, 463);
     if (last_refusal) {
         setcolor(WEIS);
-        text(10, 471, last_refusal->text.c_str());
+        draw_text(10, 471, last_refusal->text.c_str());
     }
 }
 
@@ -170,8 +169,8 @@ void pressure_warning() {
     setfillstyle(WIDE_DOT_FILL, ROT);
     bar(2, 176, 249, 202);
     setcolor(GELB + 128);  // the blink bit means nothing in graphics mode
-    text(35, 180, "Flächenpressung zu groß");
-    text(35, 190, "   Teile härten !!!    ");
+    draw_text(35, 180, "Flächenpressung zu groß");
+    draw_text(35, 190, "   Teile härten !!!    ");
 }
 
 void key_panel() {
@@ -189,7 +188,7 @@ void key_panel() {
         {258, "Hilfe          <F7>"},  {273, "Klemmung 1-5   <F8>"}, {288, "Dateneingabe   <F9>"},
         {303, "Auswahlmenü    <F10>"},
     };
-    for (const KeyLine& k : keys) text(45, k.y, k.label);
+    for (const KeyLine& k : keys) draw_text(45, k.y, k.label);
 }
 
 }  // namespace

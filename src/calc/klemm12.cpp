@@ -1,16 +1,20 @@
 #include "calc/klemm12.h"
 
 #include "calc/berechnungsteil.h"
-#include "calc/pixel.h"
+#include "screen/pixel.h"
 #include "calc/result_texts.h"
-#include "calc/results.h"
-#include "frame/colours.h"
-#include "frame/legend.h"
-#include "frame/taste.h"
-#include "input/record.h"
+#include "record/results.h"
+#include "screen/colours.h"
+#include "screen/file_bar.h"
+#include "screen/text_field.h"
+#include "screen/screen_text.h"
+#include "screen/legend.h"
+#include "screen/taste.h"
+#include "record/record.h"
+#include "calc/input_texts.h"
 #include "platform/bgi.h"
 #include "platform/cp437.h"
-#include "platform/platform.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -32,14 +36,12 @@ constexpr Band kBands[] = {
     {36864, 0.0096249f}, {72728, 0.00481245f},  {145456, 0.002406f},
 };
 
-void text(int x, int y, const char* utf8) { outtextxy(x, y, platform::to_cp437(utf8)); }
-
 void title() {
     setcolor(WEIS);
     rectangle(1, 1, 639, 18);
     setfillstyle(SOLID_FILL, BLAU);
     bar(2, 2, 638, 17);
-    text(205, 7, "Gegenüberstellung der Klemmungen");
+    draw_text(205, 7, "Gegenüberstellung der Klemmungen");
 }
 
 // The first of the five torques that is not smaller than any other.
@@ -54,7 +56,7 @@ double largest_torque() {
 void screw_torque(const InputTexts& t) {
     setcolor(HGRUEN);
     setfillstyle(LTSLASH_FILL, HGRUEN);
-    text(10, 32, "Drehmoment Schraube Nm:");
+    draw_text(10, 32, "Drehmoment Schraube Nm:");
     outtextxy(203, 32, t.DDREHMS);
     const double length = static_cast<double>(input.DREHMS) * A2;
     rectangle(275, 28, truncate_pixel(length + 277), 42);
@@ -76,11 +78,11 @@ struct Block {
 
 void clamp_block(const Block& b) {
     setcolor(b.colour);
-    text(15, b.y0, b.title);
+    draw_text(15, b.y0, b.title);
     setfillstyle(LTSLASH_FILL, b.colour);
-    text(xx1, b.y0 + 15, "ber.Drehmoment      Nm:");
+    draw_text(xx1, b.y0 + 15, "ber.Drehmoment      Nm:");
     outtextxy(xx2, b.y0 + 15, b.torque_text);
-    text(xx1, b.y0 + 30, b.pressure_label);
+    draw_text(xx1, b.y0 + 30, b.pressure_label);
     outtextxy(xx2, b.y0 + 30, b.pressure_text);
     const double length = b.torque * A2;
     rectangle(275, b.y0 + 12, truncate_pixel(length + 277), b.outline_bottom);
@@ -121,12 +123,12 @@ void input_panel(int x1, int x2, int title_x, const char* title_text) {
     rectangle(x1, 305, x2, 321);
     setfillstyle(SOLID_FILL, MAGENTA);
     bar(x1 + 1, 306, x2 - 1, 320);
-    text(title_x, 309, title_text);
+    draw_text(title_x, 309, title_text);
 }
 
 void panel_lines(int label_x, int value_x, const PanelLine* lines, int count) {
     for (int i = 0; i < count; ++i) {
-        text(label_x, lines[i].y, lines[i].label);
+        draw_text(label_x, lines[i].y, lines[i].label);
         outtextxy(value_x, lines[i].y, lines[i].value);
     }
 }
@@ -159,7 +161,7 @@ void input_panels(const InputTexts& t) {
     rectangle(10, 374, 290, 390);
     setfillstyle(SOLID_FILL, MAGENTA);
     bar(11, 375, 289, 389);
-    text(78, 379, "Eingabedaten Welle");
+    draw_text(78, 379, "Eingabedaten Welle");
     const PanelLine shaft[] = {
         {399, "Wellenmaterial      :", input.WEMAT},
         {414, "Wellendurchmesser mm:", t.WEDWELLE},
@@ -168,13 +170,8 @@ void input_panels(const InputTexts& t) {
 }
 
 void file_bar() {
-    setfillstyle(SOLID_FILL, GRUEN);
-    bar(11, 428, 179, 441);
-    setcolor(WEIS);
-    text(15, 431, "Datei:");
-    outtextxy(70, 431, input.DATEINAME);
-    rectangle(10, 427, 180, 442);
-    if (last_refusal) text(200, 431, last_refusal->text.c_str());
+    draw_file_bar(field_text(input.DATEINAME));
+    if (last_refusal) draw_text(200, 431, last_refusal->text.c_str());
 }
 
 }  // namespace

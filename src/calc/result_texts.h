@@ -1,7 +1,7 @@
 #pragma once
 // The 20-byte display texts of the results, formatted just before a result
 // screen draws them.
-#include "calc/results.h"
+#include "record/results.h"
 
 struct ResultTexts {
     char FFSCHRAUB[20];

@@ -24,4 +24,4 @@ struct UsageError : std::runtime_error {
 // Throws UsageError with a one-line message.
 Options parse_command_line(const std::vector<std::string>& args);
 
-extern const char* const kUsage;
+extern const std::string kUsage;

@@ -1,16 +1,17 @@
 #include "frame/hilfe.h"
 
-#include <cstring>
 #include <string_view>
 
-#include "frame/colours.h"
-#include "frame/legend.h"
+#include "screen/colours.h"
+#include "screen/file_bar.h"
+#include "screen/text_field.h"
+#include "screen/legend.h"
 #include "frame/panels.h"
-#include "frame/taste.h"
-#include "input/record.h"
+#include "screen/taste.h"
+#include "record/record.h"
 #include "platform/bgi.h"
 #include "platform/cp437.h"
-#include "platform/platform.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -46,12 +47,8 @@ void boxes() {
 }
 
 void file_name_box() {
+    draw_file_bar(field_text(input.DATEINAME));
     setcolor(WEIS);
-    rectangle(10, 427, 180, 442);
-    setfillstyle(SOLID_FILL, GRUEN);
-    bar(11, 428, 179, 441);
-    outtextxy(15, 431, "Datei:");
-    outtextxy(70, 431, std::string_view(input.DATEINAME, strnlen(input.DATEINAME, sizeof input.DATEINAME)));
     line(175, 434, 200, 434);
     outtextxy(205, 431, "Dateiname der geladenen Datei.");
 }

@@ -1,14 +1,14 @@
 #include "frame/kraefte.h"
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "frame/layout.h"
-#include "frame/legend.h"
+#include "screen/legend.h"
 #include "frame/panels.h"
 #include "frame/sketch.h"
-#include "frame/taste.h"
+#include "screen/taste.h"
 #include "platform/bgi.h"
 #include "platform/cp437.h"
-#include "platform/platform.h"
+#include "platform/trace.h"
 
 namespace {
 

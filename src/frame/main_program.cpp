@@ -1,13 +1,13 @@
 #include "frame/main_program.h"
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "frame/navigation.h"
-#include "frame/screens.h"
-#include "frame/taste.h"
+#include "frame/selection_menu.h"
+#include "screen/taste.h"
 #include "platform/bgi.h"
 #include "platform/conio.h"
 #include "platform/cp437.h"
-#include "platform/platform.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void selection_menu_loop() {
     for (;;) {
         int gdriver = DETECT, gmode = 0;
         initgraph(&gdriver, &gmode, "");
-        hooks.draw[static_cast<int>(Screen::menu)]();
+        show_selection_menu();
         if (!run_chain(navigation_step(Screen::menu, SCAN))) return;
     }
 }
@@ -67,7 +67,6 @@ void selection_menu_loop() {
 }  // namespace
 
 void MAIN() {
-    register_screens();
     for (;;) {
         if (!title_screen()) selection_menu_loop();
         if (exit_confirmation()) return;

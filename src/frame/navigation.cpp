@@ -1,7 +1,15 @@
 #include "frame/navigation.h"
 
-#include "frame/taste.h"
+#include "calc/berechnungsteil.h"
+#include "calc/klemm1.h"
+#include "calc/klemm12.h"
+#include "frame/hilfe.h"
+#include "frame/kraefte.h"
+#include "input/kopfdaten.h"
+#include "measure/messdaten.h"
 #include "platform/bgi.h"
+#include "print/drucken.h"
+#include "screen/taste.h"
 
 namespace {
 
@@ -35,36 +43,40 @@ Screen screen_of(Step step) {
     }
 }
 
-bool opens_screen(Step step) {
-    return step == messdaten || step == kraefte || step == hilfe || step == klemm1 || step == klemm12 ||
-           step == calc_klemm1 || step == calc_klemm12;
-}
-
-// A step whose screen or action is not built yet acts like any other key.
-bool available(Step step) {
-    if (opens_screen(step)) {
-        if (!hooks.draw[static_cast<int>(screen_of(step))]) return false;
-        if ((step == calc_klemm1 || step == calc_klemm12) && !hooks.calculate) return false;
-        return true;
+void show(Screen screen, const ScreenRoutines& r) {
+    switch (screen) {
+    case Screen::klemm1: r.klemm1(); break;
+    case Screen::klemm12: r.klemm12(); break;
+    case Screen::messdaten: r.messdaten(); break;
+    case Screen::kraefte: r.kraefte(); break;
+    case Screen::hilfe: r.hilfe(); break;
+    case Screen::menu: break;
     }
-    if (step == data_entry) return hooks.data_entry != nullptr;
-    if (step == hardcopy) return hooks.hardcopy != nullptr;
-    return true;
 }
 
 }  // namespace
 
+const ScreenRoutines kProgramScreens = {
+    .klemm1 = KLEMM1,
+    .klemm12 = KLEMM12,
+    .messdaten = MESSDATEN,
+    .kraefte = KRAEFTE,
+    .hilfe = HILFE,
+    .calculate = BERECHNUNGSTEIL,
+    .data_entry = KOPFDATEN,
+    .hardcopy = DRUCKTEIL1,
+};
+
 Step navigation_step(Screen screen, int scan) {
     for (const Row& row : kTable) {
         if (row.scan == scan) {
-            const Step step = row.in[static_cast<int>(screen)];
-            return available(step) ? step : menu;
+            return row.in[static_cast<int>(screen)];
         }
     }
     return menu;
 }
 
-bool run_chain(Step step) {
+bool run_chain(Step step, const ScreenRoutines& routines) {
     for (;;) {
         switch (step) {
         case exit_confirm:
@@ -73,20 +85,20 @@ bool run_chain(Step step) {
         case menu:
             return true;
         case hardcopy:
-            hooks.hardcopy();
+            routines.hardcopy();
             return true;
         case data_entry:
             cleardevice();
             closegraph();
-            hooks.data_entry();
+            routines.data_entry();
             return true;
         default: break;
         }
-        if (step == calc_klemm1 || step == calc_klemm12) hooks.calculate();
+        if (step == calc_klemm1 || step == calc_klemm12) routines.calculate();
         const Screen screen = screen_of(step);
-        hooks.draw[static_cast<int>(screen)]();
+        show(screen, routines);
         step = navigation_step(screen, SCAN);
-        // The result screens leave no key behind once they have acted on it.
-        if (screen == Screen::klemm1 || screen == Screen::klemm12) SCAN = 0;
+        // These screens leave no key behind once they have acted on it.
+        if (screen == Screen::klemm1 || screen == Screen::klemm12 || screen == Screen::messdaten) SCAN = 0;
     }
 }

@@ -21,18 +21,20 @@ enum class Step {
 
 Step navigation_step(Screen screen, int scan);
 
-// The pieces the navigation calls. Each is empty until the part of the
-// program that provides it is built; a step that needs an empty one does
-// what any other key does there.
-struct NavigationHooks {
-    void (*draw[6])() = {};        // draws the screen by Screen index and reads its key
-    void (*calculate)() = nullptr;   // BERECHNUNGSTEIL
-    void (*data_entry)() = nullptr;  // KOPFDATEN
-    void (*hardcopy)() = nullptr;    // HARD with 479
+// The routines a chain runs. The program's own are kProgramScreens; a test
+// may pass stand-ins.
+struct ScreenRoutines {
+    void (*klemm1)();
+    void (*klemm12)();
+    void (*messdaten)();
+    void (*kraefte)();
+    void (*hilfe)();
+    void (*calculate)();   // BERECHNUNGSTEIL
+    void (*data_entry)();  // KOPFDATEN
+    void (*hardcopy)();    // HARD of the whole screen
 };
-
-inline NavigationHooks hooks;
+extern const ScreenRoutines kProgramScreens;
 
 // Runs the step chosen in the selection menu and every screen it leads to,
 // until the chain ends. Returns false when the step was the exit confirmation.
-bool run_chain(Step first);
+bool run_chain(Step first, const ScreenRoutines& routines = kProgramScreens);

@@ -2,22 +2,38 @@
 
 #include <string>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
+#include "screen/text_field.h"
 #include "platform/conio.h"
 #include "platform/cp437.h"
-#include "platform/platform.h"
+#include "platform/trace.h"
 
-void FieldRef::show(const char* conversion) const {
-    if (float_) cprintf(conversion, *float_);
-    if (int_) cprintf(conversion, *int_);
-    if (text_) cprintf(conversion, text_);
+namespace {
+
+// What the window holds from the value's column to its right edge: a longer
+// value would be cut there.
+constexpr std::size_t kValueRoom = 61 - 20 + 1 - EX + 1;
+
+// At the cursor, in the current colours.
+void show(const InputField& f) {
+    switch (f.kind) {
+    case FieldKind::integer: cprintf(f.shown, f.integer(input)); break;
+    case FieldKind::real: cputs(fitted_number(f.shown, f.real(input), kValueRoom)); break;
+    case FieldKind::word: cprintf(f.shown, f.text(input)); break;
+    default: break;  // the measured-data form has its own rows
+    }
 }
 
-void FieldRef::read(const char* conversion) const {
-    if (float_) cscanf_field(conversion, *float_);
-    if (int_) cscanf_field(conversion, *int_);
-    if (text_) cscanf_field(conversion, text_, capacity_);
+void read(const InputField& f) {
+    switch (f.kind) {
+    case FieldKind::integer: cscanf_field(f.read, f.integer(input)); break;
+    case FieldKind::real: cscanf_field(f.read, f.real(input)); break;
+    case FieldKind::word: cscanf_field(f.read, f.text(input), f.capacity); break;
+    default: break;
+    }
 }
+
+}  // namespace
 
 void boxed_window(int left, int top, int right, int bottom) {
     window(left, top, right, bottom);
@@ -66,7 +82,7 @@ void draw_form(const Form& form) {
     textcolor(SCHWARZ);
     for (int k = 0; k < n; ++k) {
         gotoxy(EX, 3 + k);
-        form.fields[k].value.show(form.fields[k].shown_as);
+        show(form.fields[k].field);
     }
 }
 
@@ -93,7 +109,7 @@ int run_form(const Form& form) {
             gotoxy(EX, 3 + k);
             cputs("        ");
             gotoxy(EX, 3 + k);
-            form.fields[k].value.read(form.fields[k].read_as);
+            read(form.fields[k].field);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "record/input_fields.h"
+
 // Column at which a field's value is shown and typed, and at which its cells
 // are blanked when the form opens.
 constexpr int EX = 27;
@@ -16,31 +18,12 @@ constexpr int kKeyEsc = 27;  // as a character
 // The last key typed in the general, shaft, clamp-1 and clamp 2-5 form.
 inline unsigned char ALLG = 0, WELL = 0, KLEM = 0, KLMM = 0;
 
-// A field of the input record that a form shows and reads.
-class FieldRef {
-public:
-    FieldRef(float& value) : float_(&value) {}
-    FieldRef(int16_t& value) : int_(&value) {}
-    template <std::size_t N>
-    FieldRef(char (&text)[N]) : text_(text), capacity_(N) {}
-
-    // At the cursor, in the current colours.
-    void show(const char* conversion) const;
-    void read(const char* conversion) const;
-
-private:
-    float* float_ = nullptr;
-    int16_t* int_ = nullptr;
-    char* text_ = nullptr;
-    std::size_t capacity_ = 0;
-};
-
+// A field of the input record that a form shows and reads, with the
+// conversions of the record's field table.
 struct FormField {
     const char* label;  // 23 characters, UTF-8
     const char* unit;   // 6 characters, UTF-8
-    FieldRef value;
-    const char* shown_as;
-    const char* read_as;
+    const InputField& field;
 };
 
 struct Form {

@@ -1,41 +1,43 @@
 #include "input/forms.h"
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "input/form_frame.h"
 #include "input/plausibility.h"
-#include "input/record.h"
+#include "record/input_fields.h"
 #include "platform/conio.h"
 
 namespace {
 
+const InputField& field(const char* name) { return *find_input_field(name); }
+
 const FormField kGeneral[] = {
-    {" Gewindegröße      M :>", "<  mm ", input.DKGEW, "%4.2i", "%8i"},
-    {" Drehmoment Schraube :>", "<  Nm ", input.DREHMS, "%4.2f", "%8f"},
-    {" Reibzahl          µ :>", "<     ", input.MY, "%4.2f", "%8f"},
+    {" Gewindegröße      M :>", "<  mm ", field("DKGEW")},
+    {" Drehmoment Schraube :>", "<  Nm ", field("DREHMS")},
+    {" Reibzahl          µ :>", "<     ", field("MY")},
 };
 
 const FormField kShaft[] = {
-    {" Wellenmaterial      :>", "<     ", input.WEMAT, "%7s", "%7s"},
-    {" Wellendurchmesser  D:>", "<  mm ", input.DWELLE, "%4.2f", "%8f"},
-    {" Zul. Flächenpressung:>", "<N/mm²", input.WPZUL, "%4.2f", "%8f"},
-    {" Elastizitätsmodul   :>", "<N/mm²", input.WELMODUL, "%6.2f", "%8f"},
+    {" Wellenmaterial      :>", "<     ", field("WEMAT")},
+    {" Wellendurchmesser  D:>", "<  mm ", field("DWELLE")},
+    {" Zul. Flächenpressung:>", "<N/mm²", field("WPZUL")},
+    {" Elastizitätsmodul   :>", "<N/mm²", field("WELMODUL")},
 };
 
 const FormField kClamp1[] = {
-    {" Klemmbackenmaterial :>", "<     ", input.KLMAT, "%7s", "%7s"},
-    {" Klemmbackenhöhe     :>", "<  mm ", input.BKHOEHE, "%4.2f", "%8f"},
-    {" Klemmwinkel         :>", "<GRAD ", input.KLWINKEL, "%4.2f", "%8f"},
-    {" Zul. Flächenpressung:>", "<N/mm²", input.KPZUL, "%4.2f", "%8f"},
-    {" Elastizitätsmodul   :>", "<N/mm²", input.KEMODUL, "%4.2f", "%8f"},
+    {" Klemmbackenmaterial :>", "<     ", field("KLMAT")},
+    {" Klemmbackenhöhe     :>", "<  mm ", field("BKHOEHE")},
+    {" Klemmwinkel         :>", "<GRAD ", field("KLWINKEL")},
+    {" Zul. Flächenpressung:>", "<N/mm²", field("KPZUL")},
+    {" Elastizitätsmodul   :>", "<N/mm²", field("KEMODUL")},
 };
 
 const FormField kClamps25[] = {
-    {" Abstand          L1 :>", "<  mm ", input.L1, "%4.2f", "%7f"},
-    {" Abstand          L2 :>", "<  mm ", input.L2, "%4.2f", "%8f"},
-    {" Nabenbreite       b :>", "<  mm ", input.B, "%4.2f", "%8f"},
-    {" Klemmungsbreite   h :>", "<  mm ", input.H, "%4.2f", "%8f"},
-    {" Klemmungsmaterial   :>", "<     ", input.KLM25, "%7s", "%7s"},
-    {" Zul. Flächenpressung:>", "<N/mm²", input.KL25ZUL, "%4.2f", "%8f"},
+    {" Abstand          L1 :>", "<  mm ", field("L1")},
+    {" Abstand          L2 :>", "<  mm ", field("L2")},
+    {" Nabenbreite       b :>", "<  mm ", field("B")},
+    {" Klemmungsbreite   h :>", "<  mm ", field("H")},
+    {" Klemmungsmaterial   :>", "<     ", field("KLM25")},
+    {" Zul. Flächenpressung:>", "<N/mm²", field("KL25ZUL")},
 };
 
 }  // namespace

@@ -2,15 +2,17 @@
 
 #include <cstddef>
 
-#include "frame/colours.h"
-#include "frame/taste.h"
+#include "screen/colours.h"
+#include "screen/taste.h"
+#include "files/speichern.h"
 #include "input/form_frame.h"
 #include "input/forms.h"
 #include "input/measured_form.h"
-#include "input/record.h"
+#include "record/record.h"
 #include "platform/conio.h"
 #include "platform/cp437.h"
-#include "platform/platform.h"
+#include "print/drucken.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ void print_action() {
     gotoxy(1, 2);
     cputs("!!! Die Eingabedaten werden gedruckt !!!");
     getch();
-    if (data_entry_hooks.report) data_entry_hooks.report();
+    DRUCKTEIL2();
 }
 
 // F7. Left with TASTE, so F10 here ends the menu too.
@@ -144,9 +146,7 @@ void KOPFDATEN() {
         case KEY_F5: form_measured(); break;
         case KEY_SHIFT_F6: print_action(); break;
         case KEY_F7: help_page(); break;
-        case KEY_F8:
-            if (data_entry_hooks.file_dialog) data_entry_hooks.file_dialog();
-            break;
+        case KEY_F8: SPEICHERN(); break;
         default: break;
         }
         textbackground(SCHWARZ);

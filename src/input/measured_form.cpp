@@ -1,43 +1,50 @@
 #include "input/measured_form.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
+#include "screen/text_field.h"
 #include "input/form_frame.h"
-#include "input/record.h"
+#include "record/input_fields.h"
 #include "platform/conio.h"
 #include "platform/cp437.h"
-#include "platform/platform.h"
+#include "platform/trace.h"
 
 namespace {
 
+// A measured series of the record's field table, with its count before it.
 struct Series {
-    int16_t& count;
-    float* values;
+    const InputField& counted;
+    const InputField& measured;
     int letter_column;
     const char* heading;
-    const char* read_as;
+    int16_t& count() const { return counted.integer(input); }
+    float* values() const { return measured.series(input); }
     int value_column() const { return letter_column + 3; }
 };
 
+const InputField& field(const char* name) { return *find_input_field(name); }
+
 const Series kSeries[] = {
-    {input.ZAHLM, input.MOM, 1, "Drehmoment", "%4f"},
-    {input.ZAHL1, input.KL1, AX, "  Wert 1  ", "%6f"},
-    {input.ZAHL2, input.KL2, AX + 13, "  Wert 2  ", "%6f"},
-    {input.ZAHL3, input.KL3, AX + 26, "  Wert 3  ", "%6f"},
-    {input.ZAHL4, input.KL4, AX + 39, "  Wert 4  ", "%6f"},
-    {input.ZAHL5, input.KL5, AX + 52, "  Wert 5  ", "%6f"},
+    {field("ZAHLM"), field("MOM"), 1, "Drehmoment"},
+    {field("ZAHL1"), field("KL1"), AX, "  Wert 1  "},
+    {field("ZAHL2"), field("KL2"), AX + 13, "  Wert 2  "},
+    {field("ZAHL3"), field("KL3"), AX + 26, "  Wert 3  "},
+    {field("ZAHL4"), field("KL4"), AX + 39, "  Wert 4  "},
+    {field("ZAHL5"), field("KL5"), AX + 52, "  Wert 5  "},
 };
 
 constexpr int kKeySlot = 15;
+// From a value's column to the next series' number cell.
+constexpr std::size_t kValueRoom = 10;
 constexpr int kCountSlot = 40;
 constexpr int kCommentRow = 15;
 constexpr int kCommentColumn = 40;
-const char* const kCommentSet = "%[A-Za-zäöüÄÖÜß0-9.,-+*/ ]";
 
 // Rows that show values; a count from anywhere but this form is kept to the table.
-int listed(const Series& s) { return std::clamp<int>(s.count, 0, kSeriesMax); }
+int listed(const Series& s) { return std::clamp<int>(s.count(), 0, kSeriesMax); }
 
 // The number cell "nn:" of value i, in the current text colour.
 void number_cell(const Series& s, int i) {
@@ -94,7 +101,7 @@ void draw_form() {
             gotoxy(s.value_column(), i + 3);
             cputs("          ");
             gotoxy(s.value_column(), i + 3);
-            cprintf("%6.3f", s.values[i]);
+            cputs(fitted_number(s.measured.shown, s.values()[i], kValueRoom));
         }
     }
     textcolor(SCHWARZ);
@@ -111,14 +118,14 @@ void type_series(const Series& s) {
     // pushed-back key for ever.
     int16_t count;
     do {
-        count = s.count;
+        count = s.count();
         gotoxy(kCountSlot, 1);
         cputs("  ");
         gotoxy(kCountSlot, 1);
-        cscanf_field("%2i", count);
+        cscanf_field(s.counted.read, count);
     } while (count > kSeriesMax);
-    s.count = count;
-    for (int i = 1; i <= s.count; ++i) {
+    s.count() = count;
+    for (int i = 1; i <= s.count(); ++i) {
         textcolor(WEIS);
         textbackground(MAGENTA);
         number_cell(s, i);
@@ -126,17 +133,34 @@ void type_series(const Series& s) {
         gotoxy(s.value_column(), i + 3);
         cputs("          ");
         gotoxy(s.value_column(), i + 3);
-        cscanf_field(s.read_as, s.values[i]);
+        cscanf_field(s.measured.read, s.values()[i]);
     }
 }
 
+// The comment field holds 29 characters; the rest of a longer comment is
+// read and dropped, so that none of it is taken as a key of the form.
 void type_comment() {
     textcolor(WEIS);
     textbackground(GELB);
     gotoxy(kCommentColumn, kCommentRow);
-    cscanf_field(platform::to_cp437(kCommentSet), input.KOMMENTAR);
+    const std::string set = platform::to_cp437(field("KOMMENTAR").read);
+    if (cscanf_field(set, input.KOMMENTAR) && std::strlen(input.KOMMENTAR) == sizeof input.KOMMENTAR - 1)
+        cscanf_skip(set);
 }
 
+bool cancels(int key) { return key == kKeyEsc || key == 'Q'; }
+
+void erase_change_dialog() {
+    textbackground(HGRAU);
+    gotoxy(1, 15);
+    cputs(std::string(36, ' '));
+    gotoxy(1, 16);
+    cputs(std::string(36, ' '));
+}
+
+// ESC or Q for the letter or the position leaves the change with nothing
+// stored, and stays the next key of the form, which it closes, as ESC in
+// place of any value does.
 void change_value() {
     textcolor(WEIS);
     textbackground(GELB);
@@ -151,15 +175,22 @@ void change_value() {
         gotoxy(30, 15);
         EEIN = getch();
         put_key(EEIN);
+        if (cancels(EEIN)) {
+            erase_change_dialog();
+            ungetch(EEIN);
+            return;
+        }
         gotoxy(29, 16);
         cputs("  ");
         gotoxy(29, 16);
-        cscanf_field("%2i", ZAHLC);
-        textbackground(HGRAU);
-        gotoxy(1, 15);
-        cputs(std::string(36, ' '));
-        gotoxy(1, 16);
-        cputs(std::string(36, ' '));
+        // A position that takes no digit leaves its key for the next read.
+        int next = 0;
+        if (!cscanf_field("%2i", ZAHLC)) {
+            next = getch();
+            ungetch(next);
+        }
+        erase_change_dialog();
+        if (cancels(next)) return;
     } while (ZAHLC > kSeriesMax || ZAHLC < 1);
     if (EEIN < 'a' || EEIN > 'f') return;
     const Series& s = kSeries[EEIN - 'a'];
@@ -168,7 +199,7 @@ void change_value() {
     gotoxy(s.value_column(), ZAHLC + 3);
     cputs("         ");
     gotoxy(s.value_column(), ZAHLC + 3);
-    cscanf_field(s.read_as, s.values[ZAHLC]);
+    cscanf_field(s.measured.read, s.values()[ZAHLC]);
 }
 
 }  // namespace

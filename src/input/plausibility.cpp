@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
+#include "screen/warning_tone.h"
 #include "platform/conio.h"
 #include "platform/cp437.h"
 
@@ -40,9 +41,7 @@ bool check_plausibility() {
             textcolor(WEIS);
             textbackground(HROT);
             cputs(platform::to_cp437(rule.message));
-            sound(300);
-            delay(800);
-            nosound();
+            warning_tone();
             return false;
         }
         textcolor(SCHWARZ);

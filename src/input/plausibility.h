@@ -1,7 +1,7 @@
 #pragma once
 // The plausibility rules of the clamp 2 to 5 form: its geometry against the
 // thread size and the shaft diameter, tested in order.
-#include "input/record.h"
+#include "record/record.h"
 
 struct PlausibilityRule {
     const char* message;  // UTF-8

@@ -44,6 +44,7 @@ void cprintf(const char* format, ...) {
 }
 
 int getch() { return p().keyboard().read_char(); }
+void ungetch(int c) { p().keyboard().push_back(c); }
 
 int bioskey(int) {
     const platform::KeyEvent key = p().keyboard().read_key();
@@ -55,15 +56,19 @@ void sound(int hz) { p().tone(hz); }
 void delay(int ms) { p().pause(ms); }
 void nosound() { p().silence(); }
 
-void cscanf_field(std::string_view conversion, float& value) {
+bool cscanf_field(std::string_view conversion, float& value) {
     platform::FieldIo io = field_io();
-    platform::input_float(io, conversion, value);
+    return platform::input_float(io, conversion, value);
 }
-void cscanf_field(std::string_view conversion, int16_t& value) {
+bool cscanf_field(std::string_view conversion, int16_t& value) {
     platform::FieldIo io = field_io();
-    platform::input_int(io, conversion, value);
+    return platform::input_int(io, conversion, value);
 }
-void cscanf_field(std::string_view conversion, char* text, std::size_t capacity) {
+bool cscanf_field(std::string_view conversion, char* text, std::size_t capacity) {
     platform::FieldIo io = field_io();
-    platform::input_text(io, conversion, text, capacity);
+    return platform::input_text(io, conversion, text, capacity);
+}
+void cscanf_skip(std::string_view conversion) {
+    platform::FieldIo io = field_io();
+    platform::skip_text(io, conversion);
 }

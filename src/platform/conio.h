@@ -15,6 +15,8 @@ void cputs(std::string_view cp437);
 void cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A key as a character: 0 for a key without one, then its scan code.
 int getch();
+// Makes c the next character getch returns.
+void ungetch(int c);
 // bioskey(0): waits for a key and returns scan code * 256 + character.
 int bioskey(int command);
 // 0 no cursor, 1 solid block, 2 normal underline.
@@ -23,11 +25,14 @@ void sound(int hz);
 void delay(int ms);
 void nosound();
 
-// Field input with echo at the cursor (see platform/field_input.h).
-void cscanf_field(std::string_view conversion, float& value);
-void cscanf_field(std::string_view conversion, int16_t& value);
-void cscanf_field(std::string_view conversion, char* text, std::size_t capacity);
+// Field input with echo at the cursor (see platform/field_input.h); each
+// returns true when it stored a value.
+bool cscanf_field(std::string_view conversion, float& value);
+bool cscanf_field(std::string_view conversion, int16_t& value);
+bool cscanf_field(std::string_view conversion, char* text, std::size_t capacity);
 template <std::size_t N>
-void cscanf_field(std::string_view conversion, char (&text)[N]) {
-    cscanf_field(conversion, text, N);
+bool cscanf_field(std::string_view conversion, char (&text)[N]) {
+    return cscanf_field(conversion, text, N);
 }
+// Drops what a text conversion would take beyond a full field.
+void cscanf_skip(std::string_view conversion);

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -61,58 +63,10 @@ const std::array<Entry, 256>& by_code_point() {
     return table;
 }
 
-[[noreturn]] void malformed() { throw std::invalid_argument("malformed UTF-8 text"); }
-
-// Decodes the code point that starts at s[i] and advances i past it.
-char32_t decode(std::string_view s, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    int extra;
-    char32_t cp;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        malformed();
-    }
-    if (i + extra >= s.size()) malformed();
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) malformed();
-        cp = cp << 6 | (b & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) malformed();
-    i += extra + 1;
-    return cp;
-}
-
 std::string hex_code_point(char32_t cp) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(cp));
     return text;
-}
-
-void encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 }  // namespace
@@ -120,7 +74,8 @@ void encode(char32_t cp, std::string& out) {
 std::optional<unsigned char> cp437_code(char32_t code_point) {
     // Control characters keep their codes, so that text with line ends or
     // escape codes converts as it is.
-    if (code_point < 0x20 || code_point == 0x7F) return static_cast<unsigned char>(code_point);
+    // Printable ASCII is code page 437's own lower half.
+    if (code_point <= 0x7F) return static_cast<unsigned char>(code_point);
     const auto& table = by_code_point();
     const auto it = std::lower_bound(table.begin(), table.end(), Entry{code_point, 0});
     if (it == table.end() || it->first != code_point) return std::nullopt;
@@ -133,7 +88,9 @@ std::string to_cp437(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t cp = decode(utf8, i);
+        const std::optional<char32_t> decoded = decode_utf8(utf8, i);
+        if (!decoded) throw std::invalid_argument("malformed UTF-8 text");
+        const char32_t cp = *decoded;
         const auto code = cp437_code(cp);
         if (!code) throw std::invalid_argument("character " + hex_code_point(cp) + " has no code page 437 code");
         out += static_cast<char>(*code);
@@ -144,7 +101,7 @@ std::string to_cp437(std::string_view utf8) {
 std::string from_cp437(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size());
-    for (const char c : cp437) encode(cp437_char(static_cast<unsigned char>(c)), out);
+    for (const char c : cp437) append_utf8(cp437_char(static_cast<unsigned char>(c)), out);
     return out;
 }
 

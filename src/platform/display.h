@@ -37,6 +37,11 @@ struct TextScreen {
     CursorShape cursor = CursorShape::underline;
     const Cell& at(int column, int row) const { return cells[row * kTextColumns + column]; }
     Cell& at(int column, int row) { return cells[row * kTextColumns + column]; }
+    // A cursor with a shape, on a cell of the screen.
+    bool cursor_shown() const {
+        return cursor != CursorShape::none && cursor_column >= 0 && cursor_column < kTextColumns &&
+               cursor_row >= 0 && cursor_row < kTextRows;
+    }
 };
 
 enum class Mode { text, graphics };

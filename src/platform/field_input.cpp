@@ -87,6 +87,7 @@ public:
         echo(c_);
         have_ = false;
     }
+    void drop() { have_ = false; }
     // Leaves the character that stopped the reading for the next read.
     void finish() {
         if (!have_) return;
@@ -237,6 +238,17 @@ bool input_text(FieldIo& io, std::string_view conversion, char* text, std::size_
     taken.copy(text, taken.size());
     text[taken.size()] = '\0';
     return true;
+}
+
+void skip_text(FieldIo& io, std::string_view conversion) {
+    const Conversion c = parse(conversion);
+    if (c.type != 's' && c.type != '[') throw std::invalid_argument("not a text conversion");
+    Reader in(io);
+    const auto part_of_it = [&](int ch) {
+        return c.type == 's' ? !is_space(ch) && ch != 0 : c.set.test(static_cast<unsigned char>(ch));
+    };
+    while (part_of_it(in.peek())) in.drop();
+    in.finish();
 }
 
 }  // namespace platform

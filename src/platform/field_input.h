@@ -22,5 +22,9 @@ bool input_float(FieldIo& io, std::string_view conversion, float& value);
 bool input_int(FieldIo& io, std::string_view conversion, int16_t& value);
 // Stores at most capacity - 1 characters and a NUL.
 bool input_text(FieldIo& io, std::string_view conversion, char* text, std::size_t capacity);
+// Reads on past a full text field: takes every further character the
+// conversion would take and drops it unechoed, since the field on the screen
+// is full; the character that stops it is left as input_text leaves it.
+void skip_text(FieldIo& io, std::string_view conversion);
 
 }  // namespace platform

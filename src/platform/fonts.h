@@ -1,5 +1,6 @@
 #pragma once
-// The fonts compiled in at build time from Debian's console and Hershey fonts.
+// The fonts compiled in at build time: Debian's console fonts and our small
+// stroked font (tools/small_font.txt).
 #include <cstdint>
 
 namespace platform {
@@ -9,8 +10,10 @@ extern const uint8_t kFont8x8[256][8];
 extern const uint8_t kFont8x16[256][16];
 
 // The small stroked font: for each code page 437 code, pen moves in glyph
-// units, x to the right from the glyph's left edge, y downwards from the cap
-// line (the baseline lies at kStrokeCapHeight; accents may lie above 0).
+// units, which are pixels at the font's default size (size 4, or the user
+// size 1:1). x runs right from the glyph's left edge, y down from the top of
+// its box: rows 0 and 1 hold the dots over capitals, capitals stand on rows 2
+// to 8, descenders reach row 10.
 struct StrokePoint {
     int8_t x, y;
     bool pen_down;  // false: move without drawing to this point
@@ -23,11 +26,9 @@ struct StrokeGlyph {
 extern const StrokeGlyph kStrokeGlyphs[256];
 extern const StrokePoint kStrokePoints[];
 
-// Glyph units from cap line to baseline, and the pixels they span at the
-// default size (user size 1:1), where no glyph advances by more than
-// kStrokeMaxAdvancePixels.
-constexpr int kStrokeCapHeight = 21;
-constexpr int kStrokeCapPixels = 6;
+constexpr int kStrokeBoxHeight = 11;
+constexpr int kStrokeCapTop = 2;
+constexpr int kStrokeBaseline = 8;  // the row capitals stand on
 constexpr int kStrokeMaxAdvancePixels = 7;
 
 }  // namespace platform

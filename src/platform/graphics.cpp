@@ -1,12 +1,15 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -37,6 +40,17 @@ const FillPattern* find_fill(int number) {
         if (p.number == number) return &p;
     return nullptr;
 }
+
+// For each row of glyph bits, the bytes of eight pixels that it sets: bit 7
+// is the leftmost pixel, the lowest byte in memory (every target is
+// little-endian).
+constexpr auto kGlyphRowMasks = [] {
+    std::array<uint64_t, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int col = 0; col < 8; ++col)
+            if (bits >> (7 - col) & 1) masks[bits] |= uint64_t{0xFF} << (8 * col);
+    return masks;
+}();
 
 void plot(Framebuffer& fb, int64_t x, int64_t y, uint8_t colour) {
     if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) fb.at(static_cast<int>(x), static_cast<int>(y)) = colour;
@@ -74,9 +88,16 @@ void trace_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, F f) {
     }
     // The minor offset at step i is i * db / da rounded: floor((2 i db + da) / 2 da).
     const int64_t den = 2 * da;
-    const Wide num = Wide{2} * lo * db + da;
-    int64_t offset = static_cast<int64_t>(num / den);
-    int64_t rem = static_cast<int64_t>(num % den);
+    int64_t offset, rem;
+    if (lo < (int64_t{1} << 30) && db < (int64_t{1} << 30)) {  // every line on screen: no 128-bit division
+        const int64_t num = 2 * lo * db + da;
+        offset = num / den;
+        rem = num % den;
+    } else {
+        const Wide num = Wide{2} * lo * db + da;
+        offset = static_cast<int64_t>(num / den);
+        rem = static_cast<int64_t>(num % den);
+    }
     for (int64_t i = lo; i <= hi; ++i) {
         visit(i, b0 + sb * offset);
         rem += 2 * db;
@@ -88,8 +109,35 @@ void trace_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, F f) {
 }
 
 // The pattern's most significant bit falls on the first end point.
+// Horizontal and vertical lines, most of every screen's frames and grids,
+// take a simple loop (solid ones a span): the same pixels as the stepped line.
 void draw_line(Framebuffer& fb, int64_t x1, int64_t y1, int64_t x2, int64_t y2, unsigned pattern,
                uint8_t colour) {
+    if (pattern == 0xFFFF && y1 == y2) {
+        if (y1 < 0 || y1 >= kScreenHeight) return;
+        const int64_t left = std::max<int64_t>(std::min(x1, x2), 0);
+        const int64_t right = std::min<int64_t>(std::max(x1, x2), kScreenWidth - 1);
+        if (left <= right)
+            std::memset(&fb.at(static_cast<int>(left), static_cast<int>(y1)), colour,
+                        static_cast<std::size_t>(right - left + 1));
+        return;
+    }
+    if (x1 == x2 || y1 == y2) {
+        const bool across = y1 == y2;
+        const int64_t fixed = across ? y1 : x1, from = across ? x1 : y1, to = across ? x2 : y2;
+        if (fixed < 0 || fixed >= (across ? kScreenHeight : kScreenWidth)) return;
+        const int64_t last = (across ? kScreenWidth : kScreenHeight) - 1;
+        const int64_t step = to >= from ? 1 : -1;
+        // Steps i from the first end point whose pixel lies on screen.
+        const int64_t lo = std::max<int64_t>(0, step > 0 ? -from : from - last);
+        const int64_t hi = std::min<int64_t>(std::llabs(to - from), step > 0 ? last - from : from);
+        for (int64_t i = lo; i <= hi; ++i) {
+            if (!(pattern >> (15 - (i & 15)) & 1)) continue;
+            const auto along = static_cast<int>(from + step * i), other = static_cast<int>(fixed);
+            (across ? fb.at(along, other) : fb.at(other, along)) = colour;
+        }
+        return;
+    }
     trace_line(x1, y1, x2, y2, [&](int64_t i, int64_t x, int64_t y) {
         if (pattern >> (15 - (i & 15)) & 1) plot(fb, x, y, colour);
     });
@@ -166,17 +214,17 @@ int64_t div_round(int64_t num, int64_t den) {
 int saturate(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 // Pixels per glyph unit of the stroked font, as fractions. Size 4 and the
-// user size 1:1 are the font's default size.
+// user size 1:1 are the font's default size, one pixel per unit.
 struct StrokeScale {
     int64_t nx, dx, ny, dy;
 
     StrokeScale(int size, int mult_x, int div_x, int mult_y, int div_y) {
         if (size == USER_CHAR_SIZE) {
-            nx = int64_t{kStrokeCapPixels} * mult_x, dx = int64_t{kStrokeCapHeight} * div_x;
-            ny = int64_t{kStrokeCapPixels} * mult_y, dy = int64_t{kStrokeCapHeight} * div_y;
+            nx = mult_x, dx = div_x;
+            ny = mult_y, dy = div_y;
         } else {
-            nx = ny = int64_t{kStrokeCapPixels} * size;
-            dx = dy = int64_t{kStrokeCapHeight} * 4;
+            nx = ny = size;
+            dx = dy = 4;
         }
     }
     int64_t x(int64_t units) const { return div_round(units * nx, dx); }
@@ -184,7 +232,7 @@ struct StrokeScale {
     int64_t advance(unsigned char c) const { return x(kStrokeGlyphs[c].advance); }
 };
 
-// Cap heights up to this many pixels are drawn with the stair steps taken out.
+// Glyph boxes up to this many pixels high are drawn with the stair steps taken out.
 constexpr int kSmallGlyphPixels = 48;
 
 struct Pixel {
@@ -211,9 +259,61 @@ void add_stroke_pixel(std::vector<TracedPixel>& pixels, Pixel p) {
     pixels.push_back({p, false});
 }
 
-void flush_stroke(Framebuffer& fb, std::vector<TracedPixel>& pixels, uint8_t colour) {
-    for (const TracedPixel& p : pixels) plot(fb, p.at.x, p.at.y, colour);
-    pixels.clear();
+// Traces a small glyph with its origin at (left, top), handing each pixel to
+// put(x, y) stroke by stroke; only pixels on screen are traced.
+template <typename Put>
+void trace_glyph(unsigned char c, const StrokeScale& scale, int64_t left, int64_t top, Put put) {
+    const StrokeGlyph& g = kStrokeGlyphs[c];
+    const StrokePoint* points = kStrokePoints + g.first;
+    const auto at = [&](int i) { return Pixel{left + scale.x(points[i].x), top + scale.y(points[i].y)}; };
+    std::vector<TracedPixel> pixels;
+    const auto flush = [&] {
+        for (const TracedPixel& p : pixels) put(p.at.x, p.at.y);
+        pixels.clear();
+    };
+    for (int i = 1; i < g.count; ++i) {
+        if (!points[i].pen_down) continue;
+        const Pixel from = at(i - 1), to = at(i);
+        if (!points[i - 1].pen_down) flush();
+        trace_line(from.x, from.y, to.x, to.y, [&](int64_t, int64_t x, int64_t y) { add_stroke_pixel(pixels, {x, y}); });
+        // A sharp turn at the end point is part of the design: keep its pixel.
+        if (i + 1 < g.count && points[i + 1].pen_down && !pixels.empty()) {
+            const int ux = points[i].x - points[i - 1].x, uy = points[i].y - points[i - 1].y;
+            const int vx = points[i + 1].x - points[i].x, vy = points[i + 1].y - points[i].y;
+            if (ux * vx + uy * vy <= 0) pixels.back().corner = true;
+        }
+    }
+    flush();
+}
+
+// A small glyph's pixels relative to its origin, and their bounds.
+struct GlyphPixels {
+    std::vector<Pixel> pixels;
+    int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+
+// Each glyph traced once per size, at the middle of the screen, where no
+// small glyph reaches an edge; the screens use one or two sizes.
+const GlyphPixels& traced_glyph(unsigned char c, const StrokeScale& scale) {
+    static StrokeScale cached_scale = scale;
+    static std::array<std::optional<GlyphPixels>, 256> glyphs;
+    if (scale.nx != cached_scale.nx || scale.dx != cached_scale.dx || scale.ny != cached_scale.ny ||
+        scale.dy != cached_scale.dy) {
+        cached_scale = scale;
+        for (auto& g : glyphs) g.reset();
+    }
+    std::optional<GlyphPixels>& g = glyphs[c];
+    if (!g) {
+        g.emplace();
+        constexpr int64_t kX = kScreenWidth / 2, kY = kScreenHeight / 2;
+        trace_glyph(c, scale, kX, kY, [&](int64_t x, int64_t y) { g->pixels.push_back({x - kX, y - kY}); });
+        for (const Pixel& p : g->pixels) {
+            if (&p == &g->pixels.front()) g->x0 = g->x1 = p.x, g->y0 = g->y1 = p.y;
+            g->x0 = std::min(g->x0, p.x), g->x1 = std::max(g->x1, p.x);
+            g->y0 = std::min(g->y0, p.y), g->y1 = std::max(g->y1, p.y);
+        }
+    }
+    return *g;
 }
 
 }  // namespace
@@ -289,10 +389,26 @@ void Graphics::rectangle(int x1, int y1, int x2, int y2) {
 void Graphics::bar(int x1, int y1, int x2, int y2) {
     const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kScreenWidth - 1);
     const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
+    if (left > right) return;
     const FillPattern& p = *find_fill(s_.fill_pattern);
     const auto fill = static_cast<uint8_t>(s_.fill_color);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) fb_.at(x, y) = p.rows[y & 7] >> (7 - (x & 7)) & 1 ? fill : 0;
+    const auto width = static_cast<std::size_t>(right - left + 1);
+    for (int y = top; y <= bottom; ++y) {
+        const uint8_t bits = p.rows[y & 7];
+        uint8_t* row = &fb_.at(left, y);
+        if (bits == 0x00 || bits == 0xFF) {  // solid and empty rows are one span
+            std::memset(row, bits ? fill : 0, width);
+            continue;
+        }
+        // A patterned row repeats every 8 pixels: written 8 at a time, each
+        // word starting at the pattern's phase of the bar's left edge.
+        uint8_t repeat[16];
+        for (int k = 0; k < 16; ++k) repeat[k] = bits >> (7 - (k & 7)) & 1 ? fill : 0;
+        const uint8_t* word = repeat + (left & 7);
+        std::size_t done = 0;
+        for (; done + 8 <= width; done += 8) std::memcpy(row + done, word, 8);
+        std::memcpy(row + done, word, width - done);
+    }
 }
 
 void Graphics::line(int x1, int y1, int x2, int y2) {
@@ -351,24 +467,41 @@ void Graphics::text(int x, int y, std::string_view s) {
     const StrokeScale scale(s_.char_size, s_.mult_x, s_.div_x, s_.mult_y, s_.div_y);
     const int64_t width = text_width(s);
     const int64_t height =
-        s_.font == DEFAULT_FONT ? int64_t{8} * std::max(s_.char_size, 1) : scale.y(kStrokeCapHeight);
+        s_.font == DEFAULT_FONT ? int64_t{8} * std::max(s_.char_size, 1) : scale.y(kStrokeBaseline + 1);
     int64_t left = x;
     if (s_.justify_h == CENTER_TEXT) left -= width / 2;
     if (s_.justify_h == RIGHT_TEXT) left -= width;
-    // The stroked font hangs from its cap line, the bitmap font from its top row.
+    // Top justification puts the top of the glyph box at y, bottom justification
+    // the stroked font's baseline row and the bitmap font's last row at y - 1.
     int64_t top = y;
     if (s_.justify_v == CENTER_TEXT) top -= height / 2;
     if (s_.justify_v == BOTTOM_TEXT) top -= height;
 
     if (s_.font == DEFAULT_FONT) {
         const int n = std::max(s_.char_size, 1);
+        const uint64_t colours = colour * 0x0101010101010101ull;
         for (unsigned char c : s) {
-            for (int row = 0; row < 8; ++row)
+            const bool inside = left >= 0 && left + 8 * n <= kScreenWidth && top >= 0 && top + 8 * n <= kScreenHeight;
+            if (inside && n == 1) {  // the usual case: eight pixels at a time, set where the glyph's bits are
+                uint8_t* out = &fb_.at(static_cast<int>(left), static_cast<int>(top));
+                for (int row = 0; row < 8; ++row, out += kScreenWidth) {
+                    const uint64_t mask = kGlyphRowMasks[kFont8x8[c][row]];
+                    uint64_t pixels;
+                    std::memcpy(&pixels, out, sizeof pixels);
+                    pixels = (pixels & ~mask) | (colours & mask);
+                    std::memcpy(out, &pixels, sizeof pixels);
+                }
+                left += 8;
+                continue;
+            }
+            for (int row = 0; row < 8; ++row) {
+                const uint8_t bits = kFont8x8[c][row];
                 for (int col = 0; col < 8; ++col) {
-                    if (!(kFont8x8[c][row] >> (7 - col) & 1)) continue;
+                    if (!(bits >> (7 - col) & 1)) continue;
                     for (int i = 0; i < n; ++i)
                         for (int j = 0; j < n; ++j) plot(fb_, left + col * n + j, top + row * n + i, colour);
                 }
+            }
             left += 8 * n;
         }
         return;
@@ -377,30 +510,28 @@ void Graphics::text(int x, int y, std::string_view s) {
     // Small glyphs are traced pixel by pixel so that the stair steps which
     // rounding puts into their curves can be taken out; large ones are plain
     // clipped lines.
-    const bool small = scale.x(kStrokeCapHeight) <= kSmallGlyphPixels && scale.y(kStrokeCapHeight) <= kSmallGlyphPixels;
-    std::vector<TracedPixel> pixels;
+    const bool small = scale.x(kStrokeBoxHeight) <= kSmallGlyphPixels && scale.y(kStrokeBoxHeight) <= kSmallGlyphPixels;
     for (unsigned char c : s) {
-        const StrokeGlyph& g = kStrokeGlyphs[c];
-        const StrokePoint* points = kStrokePoints + g.first;
-        const auto at = [&](int i) { return Pixel{left + scale.x(points[i].x), top + scale.y(points[i].y)}; };
-        for (int i = 1; i < g.count; ++i) {
-            if (!points[i].pen_down) continue;
-            const Pixel from = at(i - 1), to = at(i);
-            if (!small) {
-                draw_line(fb_, from.x, from.y, to.x, to.y, 0xFFFF, colour);
-                continue;
+        if (small) {
+            // A glyph wholly on screen is its traced pixels moved to its place;
+            // one that is cut by the edge is traced where it stands.
+            const GlyphPixels& g = traced_glyph(c, scale);
+            if (left + g.x0 >= 0 && left + g.x1 < kScreenWidth && top + g.y0 >= 0 && top + g.y1 < kScreenHeight) {
+                for (const Pixel& p : g.pixels)
+                    fb_.at(static_cast<int>(left + p.x), static_cast<int>(top + p.y)) = colour;
+            } else {
+                trace_glyph(c, scale, left, top, [&](int64_t x, int64_t y) { plot(fb_, x, y, colour); });
             }
-            if (!points[i - 1].pen_down) flush_stroke(fb_, pixels, colour);
-            trace_line(from.x, from.y, to.x, to.y,
-                       [&](int64_t, int64_t x, int64_t y) { add_stroke_pixel(pixels, {x, y}); });
-            // A sharp turn at the end point is part of the design: keep its pixel.
-            if (i + 1 < g.count && points[i + 1].pen_down && !pixels.empty()) {
-                const int ux = points[i].x - points[i - 1].x, uy = points[i].y - points[i - 1].y;
-                const int vx = points[i + 1].x - points[i].x, vy = points[i + 1].y - points[i].y;
-                if (ux * vx + uy * vy <= 0) pixels.back().corner = true;
+        } else {
+            const StrokeGlyph& g = kStrokeGlyphs[c];
+            const StrokePoint* points = kStrokePoints + g.first;
+            const auto at = [&](int i) { return Pixel{left + scale.x(points[i].x), top + scale.y(points[i].y)}; };
+            for (int i = 1; i < g.count; ++i) {
+                if (!points[i].pen_down) continue;
+                const Pixel from = at(i - 1), to = at(i);
+                draw_line(fb_, from.x, from.y, to.x, to.y, 0xFFFF, colour);
             }
         }
-        flush_stroke(fb_, pixels, colour);
         left += scale.advance(c);
     }
 }

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/pc_keyboard.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -14,63 +16,42 @@ KeyScriptError::KeyScriptError(int line, int column, const std::string& what)
 
 namespace {
 
-struct NamedKey {
-    std::string_view name;
-    uint8_t scan, ch;
-};
-
-constexpr NamedKey kNamedKeys[] = {
-    {"ESC", 0x01, 0x1B},  {"ENTER", 0x1C, 0x0D}, {"SPACE", 0x39, 0x20}, {"TAB", 0x0F, 0x09},
-    {"BKSP", 0x0E, 0x08}, {"UP", 0x48, 0},       {"DOWN", 0x50, 0},     {"LEFT", 0x4B, 0},
-    {"RIGHT", 0x4D, 0},   {"HOME", 0x47, 0},     {"END", 0x4F, 0},      {"PGUP", 0x49, 0},
-    {"PGDN", 0x51, 0},    {"INS", 0x52, 0},      {"DEL", 0x53, 0},
-};
-
-// The function keys: prefix and the scan code of its F1; F2 to F10 follow.
-struct FunctionKeys {
-    std::string_view prefix;
-    uint8_t f1;
-};
-constexpr FunctionKeys kFunctionKeys[] = {{"F", 0x3B}, {"S-F", 0x54}, {"C-F", 0x5E}, {"A-F", 0x68}};
-
-// Scan codes of the US main block, unshifted and shifted rows side by side.
-struct KeyRow {
-    std::string_view plain, shifted;
-    uint8_t first;
-};
-constexpr KeyRow kKeyRows[] = {
-    {"1234567890-=", "!@#$%^&*()_+", 0x02},
-    {"qwertyuiop[]", "QWERTYUIOP{}", 0x10},
-    {"asdfghjkl;'`", "ASDFGHJKL:\"~", 0x1E},
-    {"\\", "|", 0x2B},
-    {"zxcvbnm,./", "ZXCVBNM<>?", 0x2C},
-    {" ", " ", 0x39},
-    {"\t", "\t", 0x0F},
-};
-
-uint8_t scan_of(char32_t c) {
-    if (c >= 0x80) return 0;
-    for (const KeyRow& row : kKeyRows) {
-        for (std::string_view keys : {row.plain, row.shifted}) {
-            const auto at = keys.find(static_cast<char>(c));
-            if (at != std::string_view::npos) return static_cast<uint8_t>(row.first + at);
-        }
-    }
-    return 0;
-}
-
 std::optional<KeyEvent> named_key(std::string_view token) {
-    for (const NamedKey& k : kNamedKeys) {
-        if (token == k.name) return KeyEvent{k.scan, k.ch};
+    for (const PcKey& k : pc_keys()) {
+        if (k.name.empty() || k.kind == KeyKind::function) continue;
+        if (token == k.name) return KeyEvent{k.scan, k.kind == KeyKind::fixed ? k.ch : static_cast<uint8_t>(k.plain)};
     }
-    for (const FunctionKeys& f : kFunctionKeys) {
-        if (!token.starts_with(f.prefix)) continue;
-        const std::string_view number = token.substr(f.prefix.size());
-        for (int n = 1; n <= 10; ++n) {
-            if (number == std::to_string(n)) return KeyEvent{static_cast<uint8_t>(f.f1 + n - 1), 0};
+    // F1 to F10 alone and with Shift, Ctrl and Alt.
+    struct Prefix {
+        std::string_view text;
+        uint8_t f1;
+    };
+    constexpr Prefix kPrefixes[] = {{"", scan::f1}, {"S-", scan::shift_f1}, {"C-", scan::ctrl_f1}, {"A-", scan::alt_f1}};
+    for (const Prefix& p : kPrefixes) {
+        if (!token.starts_with(p.text)) continue;
+        const std::string_view rest = token.substr(p.text.size());
+        for (const PcKey& k : pc_keys()) {
+            if (k.kind == KeyKind::function && rest == k.name)
+                return KeyEvent{static_cast<uint8_t>(p.f1 + (k.scan - scan::f1)), 0};
         }
     }
     return std::nullopt;
+}
+
+// A token written like a key name that is none: a function key beyond F1 to
+// F10 (F11, C-F0), or a modifier on a key that takes none (S-ESC). Typed
+// letter by letter it would do something quite different from what was meant.
+bool looks_like_key_name(std::string_view token) {
+    std::string_view rest = token;
+    const bool modified = rest.size() > 2 && rest[1] == '-' && (rest[0] == 'S' || rest[0] == 'C' || rest[0] == 'A');
+    if (modified) rest.remove_prefix(2);
+    if (rest.size() >= 2 && rest[0] == 'F' &&
+        rest.substr(1).find_first_not_of("0123456789") == std::string_view::npos)
+        return true;
+    if (!modified) return false;
+    for (const PcKey& k : pc_keys())
+        if (!k.name.empty() && rest == k.name) return true;
+    return false;
 }
 
 int hex_digit(char32_t c) {
@@ -96,31 +77,10 @@ std::vector<Char> decode(std::string_view utf8) {
     std::size_t i = 0;
     if (utf8.starts_with("\xEF\xBB\xBF")) i = 3;  // a byte order mark is no key
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = 0;
-        char32_t code = 0;
-        char32_t min = 0;
-        if (lead < 0x80) {
-            length = 1, code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, min = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, min = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, min = 0x10000;
-        } else {
-            throw KeyScriptError(line, column, "invalid UTF-8");
-        }
-        if (i + length > utf8.size()) throw KeyScriptError(line, column, "invalid UTF-8");
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) throw KeyScriptError(line, column, "invalid UTF-8");
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            throw KeyScriptError(line, column, "invalid UTF-8");
+        const std::optional<char32_t> decoded = decode_utf8(utf8, i);
+        if (!decoded) throw KeyScriptError(line, column, "invalid UTF-8");
+        const char32_t code = *decoded;
         out.push_back({code, line, column});
-        i += length;
         // CR LF is one line end; a lone CR ends a line as well.
         if (code == '\n' || (code == '\r' && !(i < utf8.size() && utf8[i] == '\n'))) {
             ++line, column = 1;
@@ -162,7 +122,7 @@ private:
     void type(const Char& c) {
         const auto code = cp437_code(c.code);
         if (!code) throw KeyScriptError(c.line, c.column, "character without a code page 437 code");
-        events_.push_back({scan_of(c.code), *code});
+        events_.push_back({scan_of_character(c.code), *code});
     }
 
     void quoted() {
@@ -199,6 +159,10 @@ private:
             if (!ok) throw KeyScriptError(start.line, start.column, "KEY:SS:CC needs two hex digits each");
             events_.push_back({static_cast<uint8_t>(digit(4) * 16 + digit(5)),
                                static_cast<uint8_t>(digit(7) * 16 + digit(8))});
+        } else if (looks_like_key_name(ascii)) {
+            throw KeyScriptError(start.line, start.column,
+                                 "no key named " + ascii +
+                                     " (F1 to F10, alone or after S-, C- or A-); quote it to type it");
         } else {
             for (std::size_t i = first; i < at_; ++i) type(chars_[i]);
         }

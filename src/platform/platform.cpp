@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,7 +32,7 @@ std::string hex2(int v) {
 
 }  // namespace
 
-Platform::Platform(Frontend& frontend, Trace& trace, Printer& printer, Snapshots* snapshots)
+Platform::Platform(Frontend& frontend, Trace& trace, Printer& printer, SnapshotSink* snapshots)
     : frontend_(frontend),
       trace_(trace),
       printer_(printer),
@@ -90,8 +92,14 @@ void Platform::silence() {
 }
 
 void Platform::print(std::string_view bytes) {
-    printer_.send(bytes);
-    trace_.line("print " + std::to_string(bytes.size()));
+    const std::string size = std::to_string(bytes.size());
+    if (const std::optional<std::string> failure = printer_.send(bytes)) {
+        // The run goes on without the job; the user learns why it is missing.
+        std::fprintf(stderr, "klemm: print job of %s bytes dropped: %s\n", size.c_str(), failure->c_str());
+        trace_.line("print dropped " + size);
+        return;
+    }
+    trace_.line("print " + size);
 }
 
 void bind_platform(Platform* p) { current = p; }

@@ -19,7 +19,7 @@ namespace platform {
 class Platform {
 public:
     // snapshots may be null; trace, printer and frontend outlive the platform.
-    Platform(Frontend& frontend, Trace& trace, Printer& printer, Snapshots* snapshots = nullptr);
+    Platform(Frontend& frontend, Trace& trace, Printer& printer, SnapshotSink* snapshots = nullptr);
 
     Graphics& graphics() { return graphics_; }
     Console& console() { return console_; }
@@ -37,7 +37,8 @@ public:
     void tone(int hz);
     void pause(int ms);
     void silence();
-    // Sends a print job and traces it.
+    // Sends a print job and traces it; a job the destination cannot take is
+    // dropped with one line on standard error.
     void print(std::string_view bytes);
     // Writes the closing snapshot when the run ends (once).
     void final_snapshot();
@@ -50,7 +51,7 @@ private:
     Frontend& frontend_;
     Trace& trace_;
     Printer& printer_;
-    Snapshots* snapshots_;
+    SnapshotSink* snapshots_;
     Framebuffer framebuffer_;
     TextScreen text_;
     Graphics graphics_;
@@ -63,8 +64,5 @@ private:
 
 void bind_platform(Platform* p);
 Platform& current_platform();
-
-// Writes one line to the trace of the current platform.
-void trace(std::string_view line);
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // write_indexed_png: the pictures of snapshots and print previews.
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/snapshot.h"
@@ -22,7 +24,7 @@ struct PngFile {
 
 // Kept out of the function that calls setjmp, so no local there is
 // clobbered by a longjmp from libpng.
-bool write_png(PngFile& f, int width, int height, const uint8_t* pixels) {
+bool write_png(PngFile& f, int width, int height, const uint8_t* pixels, int pixels_per_metre) {
     if (setjmp(png_jmpbuf(f.png))) return false;
     png_init_io(f.png, f.file);
     png_set_IHDR(f.png, f.info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
@@ -34,6 +36,12 @@ bool write_png(PngFile& f, int width, int height, const uint8_t* pixels) {
         palette[i].blue = static_cast<png_byte>(kPalette[i]);
     }
     png_set_PLTE(f.png, f.info, palette, 16);
+    if (pixels_per_metre > 0) {
+        png_set_pHYs(f.png, f.info, pixels_per_metre, pixels_per_metre, PNG_RESOLUTION_METER);
+    }
+    // A snapshot is written before every key: speed matters more than size.
+    png_set_compression_level(f.png, 1);
+    png_set_filter(f.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(f.png, f.info);
     for (int y = 0; y < height; ++y) png_write_row(f.png, pixels + static_cast<std::size_t>(y) * width);
     png_write_end(f.png, f.info);
@@ -42,16 +50,21 @@ bool write_png(PngFile& f, int width, int height, const uint8_t* pixels) {
 
 }  // namespace
 
-void write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels) {
+void write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels,
+                       int pixels_per_metre) {
+    const auto failed = [&path] {
+        return std::runtime_error("cannot write " + path + ": " + std::strerror(errno ? errno : EIO));
+    };
+    errno = 0;
     PngFile f;
     f.file = std::fopen(path.c_str(), "wb");
-    if (!f.file) throw std::runtime_error("cannot write " + path);
+    if (!f.file) throw failed();
     f.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (f.png) f.info = png_create_info_struct(f.png);
-    if (!f.info || !write_png(f, width, height, pixels)) throw std::runtime_error("cannot write the PNG " + path);
+    if (!f.info || !write_png(f, width, height, pixels, pixels_per_metre)) throw failed();
     std::FILE* file = f.file;
     f.file = nullptr;
-    if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path);
+    if (std::fclose(file) != 0) throw failed();
 }
 
 }  // namespace platform

@@ -1,42 +1,64 @@
 #include "platform/printer.h"
 
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace platform {
 
 namespace {
 
-bool write_all(std::FILE* f, std::string_view bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+std::string reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Why a finished command did not take the job, if it did not.
+std::optional<std::string> exit_failure(const std::string& command, int status) {
+    if (status == -1) return reason("'" + command + "'");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return "'" + command + "' ended with status " + std::to_string(code);
 }
 
-bool pipe_to(const std::string& command, std::string_view bytes) {
+std::optional<std::string> pipe_to(const std::string& command, std::string_view bytes) {
     // A command that exits before reading everything must not kill the
     // program with SIGPIPE; the job just fails.
     const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
-    bool ok = false;
+    std::optional<std::string> failure;
     if (std::FILE* pipe = popen(command.c_str(), "w")) {
-        ok = write_all(pipe, bytes);
-        ok = pclose(pipe) == 0 && ok;
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), pipe) == bytes.size() && std::fflush(pipe) == 0;
+        const std::string unwritten = written ? "" : reason("'" + command + "' did not take the job");
+        // A failed command's status says more than the broken pipe it left.
+        failure = exit_failure(command, pclose(pipe));
+        if (!failure && !written) failure = unwritten;
+    } else {
+        failure = reason("cannot start '" + command + "'");
     }
     std::signal(SIGPIPE, old_handler);
-    return ok;
+    return failure;
 }
 
-bool append_to(const std::string& path, std::string_view bytes) {
+std::optional<std::string> append_to(const std::string& path, std::string_view bytes) {
     std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return false;
-    const bool ok = write_all(f, bytes);
-    return std::fclose(f) == 0 && ok;
+    if (!f) return reason("cannot open " + path);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    std::optional<std::string> failure;
+    if (!written) failure = reason("cannot write " + path);
+    if (std::fclose(f) != 0 && !failure) failure = reason("cannot write " + path);
+    return failure;
 }
 
 }  // namespace
 
 Printer::Printer(std::string destination) : destination_(std::move(destination)) {}
 
-bool Printer::send(std::string_view bytes) {
+Printer::Printer(std::function<std::optional<std::string>(std::string_view)> take) : take_(std::move(take)) {}
+
+std::optional<std::string> Printer::send(std::string_view bytes) {
+    if (take_) return take_(bytes);
+    if (destination_ == "|") return "no command after '|'";
     if (destination_.starts_with('|')) return pipe_to(destination_.substr(1), bytes);
     return append_to(destination_, bytes);
 }

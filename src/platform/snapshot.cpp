@@ -1,6 +1,8 @@
 #include "platform/snapshot.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -28,10 +30,11 @@ bool is_snapshot_name(const std::string& name) {
 }
 
 void write_text_file(const fs::path& path, const std::string& content) {
+    errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
     out.close();
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    if (!out) throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno ? errno : EIO));
 }
 
 // 25 lines of 80 characters as UTF-8; code 0 shows as a blank.
@@ -70,7 +73,8 @@ Snapshots::Snapshots(std::string dir) : dir_(std::move(dir)) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec || !fs::is_directory(dir_, ec))
-        throw std::runtime_error("cannot create the snapshot directory " + dir_);
+        throw std::runtime_error("cannot create the snapshot directory " + dir_ + ": " +
+                                 (ec ? ec.message() : std::string("not a directory")));
     std::vector<fs::path> earlier;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_, ec)) {
         if (is_snapshot_name(entry.path().filename().string()) && entry.is_regular_file(ec))

@@ -11,15 +11,25 @@ namespace platform {
 // blinking cells in their visible phase when blink_visible, else as blanks.
 void render_text_screen(const TextScreen& text, bool blink_visible, uint8_t* pixels640x400);
 
-// Writes an indexed PNG (colour type 3, depth 8) with the 16-colour palette.
+// Writes an indexed PNG (colour type 3, depth 8) with the 16-colour palette,
+// with its physical resolution when pixels_per_metre is given.
 // Throws std::runtime_error when the file cannot be written.
-void write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels);
+void write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels,
+                       int pixels_per_metre = 0);
 
-class Snapshots {
+// Where the platform sends what is shown before each key; it needs nothing
+// more of snapshots (so a build without PNG files links without them).
+class SnapshotSink {
+public:
+    virtual ~SnapshotSink() = default;
+    virtual void write(int number, const Display& shown) = 0;
+};
+
+class Snapshots : public SnapshotSink {
 public:
     // Creates dir if missing and removes the nnnn.* files of an earlier run.
     explicit Snapshots(std::string dir);
-    void write(int number, const Display& shown);
+    void write(int number, const Display& shown) override;
 
 private:
     std::string dir_;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Trace::Trace(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
+Trace::Trace(const std::string& path) : file_(std::fopen(path.c_str(), "wb")), path_(path) {
     if (!file_) throw std::runtime_error("cannot write the trace " + path + ": " + std::strerror(errno));
 }
 
@@ -16,10 +16,25 @@ Trace::~Trace() {
 
 void Trace::line(std::string_view text) {
     if (!file_) return;
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fputc('\n', file_);
     // Flushed at once: a run that crashes keeps every line up to the crash.
-    std::fflush(file_);
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file_) == text.size() &&
+                         std::fputc('\n', file_) != EOF && std::fflush(file_) == 0;
+    if (!written) fail();
+}
+
+void Trace::close() {
+    if (!file_) return;
+    errno = 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!closed) fail();
+}
+
+void Trace::fail() {
+    failure_ = "cannot write the trace " + path_ + ": " + std::strerror(errno ? errno : EIO);
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
 }
 
 }  // namespace platform

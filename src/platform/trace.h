@@ -14,10 +14,23 @@ public:
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
+    // Writes a whole line. After a failed write (disk full, pipe closed) the
+    // trace takes no more lines; failure() says why.
     void line(std::string_view text);
+    // Closes the file, reporting a failure of its last write.
+    void close();
+    // Empty while every line was written; else the file and the reason.
+    const std::string& failure() const { return failure_; }
 
 private:
     std::FILE* file_ = nullptr;
+    std::string path_;
+    std::string failure_;
+    void fail();
 };
+
+// Writes one line to the trace of the running program (the platform made
+// current with bind_platform), for screens that need nothing else of it.
+void trace(std::string_view line);
 
 }  // namespace platform

@@ -4,42 +4,47 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 
-#include "platform/snapshot.h"
+#include "platform/screen_picture.h"
+#include "platform/window_fit.h"
 #include "platform/window_keys.h"
+#include "platform/window_pacing.h"
 #include "platform/window_speaker.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kTextHeight = kTextRows * 16;
-constexpr int kTextTop = (kScreenHeight - kTextHeight) / 2;  // text mode sits centred, black above and below
-constexpr Uint32 kBlinkHalfMs = 250;  // blink at about 2 Hz, as the VGA card does
-constexpr Uint32 kPollMs = 50;        // how often a waiting window looks at the clock
 
-// The largest whole scale at which the window fits the desktop.
-int fitting_scale() {
+// The scale the window opens at: the largest whole one that fits the usable
+// desktop, and no larger when asked for more (a window beyond the screen
+// cannot be seen whole, and its buffers grow with the square of the scale).
+int opening_scale(int asked) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked >= 1 ? asked : 1;
+    const int fits = fitting_scale(usable.w, usable.h);
+    if (asked < 1) return fits;
+    if (asked > fits)
+        std::fprintf(stderr, "klemm: --scale %d does not fit the desktop (%d x %d); using --scale %d\n", asked,
+                     usable.w, usable.h, fits);
+    return std::min(asked, fits);
 }
 
-bool blink_visible_now() { return (SDL_GetTicks64() / kBlinkHalfMs) % 2 == 0; }
+// F11 and Alt+Enter, keys the program itself does not use.
+bool is_fullscreen_toggle(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return false;
+    const SDL_Scancode code = key.keysym.scancode;
+    return code == SDL_SCANCODE_F11 ||
+           ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
+}
 
-// The text cursor over the cell picture, in the colour of the text under it.
-void draw_cursor(const TextScreen& text, uint8_t* pixels) {
-    if (text.cursor == CursorShape::none) return;
-    if (text.cursor_column < 0 || text.cursor_column >= kTextColumns) return;
-    if (text.cursor_row < 0 || text.cursor_row >= kTextRows) return;
-    const uint8_t colour = text.at(text.cursor_column, text.cursor_row).attr & 0x0F;
-    const int first = text.cursor == CursorShape::block ? 0 : 14;
-    for (int y = first; y < 16; ++y) {
-        uint8_t* row = pixels + (text.cursor_row * 16 + y) * kScreenWidth + text.cursor_column * 8;
-        std::fill(row, row + 8, colour);
-    }
+// Window events after which the window shows nothing valid any more.
+bool loses_picture(Uint8 event) {
+    return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN ||
+           event == SDL_WINDOWEVENT_SIZE_CHANGED || event == SDL_WINDOWEVENT_RESTORED;
 }
 
 }  // namespace
@@ -50,11 +55,10 @@ struct WindowFrontend::Impl {
     SDL_Texture* texture = nullptr;
     std::optional<Speaker> speaker;
     KeyTranslator keys;
+    FramePacer pacer;
     bool closed = false;
-    bool stale = true;  // the window needs drawing again (exposed, resized)
-    bool blink_visible = true;  // the phase last drawn
     std::array<uint32_t, kScreenWidth * kScreenHeight> argb{};
-    std::array<uint8_t, kScreenWidth * kTextHeight> cells{};
+    std::array<uint8_t, kScreenWidth * kScreenHeight> picture{};
 
     ~Impl() {
         speaker.reset();
@@ -66,8 +70,9 @@ struct WindowFrontend::Impl {
 
     void open(const WindowOptions& options);
     void draw(const Display& shown);
-    void refresh(const Display& shown);
+    void idle(const Display& shown, Uint64 until);
     void pump();
+    void toggle_fullscreen();
 };
 
 void WindowFrontend::Impl::open(const WindowOptions& options) {
@@ -85,21 +90,16 @@ void WindowFrontend::Impl::open(const WindowOptions& options) {
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER"))
         throw NoDisplay("no display found");
-    // Without sound the program still runs: the speaker stays silent.
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
     speaker.emplace();
 
-    const int scale = options.scale >= 1 ? options.scale : fitting_scale();
-    const Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    const int scale = opening_scale(options.scale);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow("klemm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                               kScreenHeight * scale, flags);
     if (!window) throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw NoDisplay(std::string("cannot draw in the window: ") + SDL_GetError());
-    // Whole multiples of the 640 x 480 screen, black bars around it in full screen.
-    SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                 kScreenHeight);
     if (!texture) throw NoDisplay(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -107,27 +107,40 @@ void WindowFrontend::Impl::open(const WindowOptions& options) {
 }
 
 void WindowFrontend::Impl::draw(const Display& shown) {
-    if (shown.mode == Mode::graphics) {
-        for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | kPalette[shown.graphics.pixels[i] & 15];
-    } else {
-        blink_visible = blink_visible_now();
-        render_text_screen(shown.text, blink_visible, cells.data());
-        if (blink_visible) draw_cursor(shown.text, cells.data());
-        const uint32_t black = 0xFF000000u | kPalette[0];
-        std::fill(argb.begin(), argb.end(), black);
-        uint32_t* out = argb.data() + kTextTop * kScreenWidth;
-        for (std::size_t i = 0; i < cells.size(); ++i) out[i] = 0xFF000000u | kPalette[cells[i] & 15];
-    }
+    const Uint64 now = SDL_GetTicks64();
+    compose_screen_picture(shown, blink_phase_visible(now), picture.data());
+    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | kPalette[picture[i] & 15];
     SDL_UpdateTexture(texture, nullptr, argb.data(), kScreenWidth * static_cast<int>(sizeof(uint32_t)));
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Placement at = place_screen(width, height);
+    SDL_SetTextureScaleMode(texture, at.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const SDL_Rect target{at.x, at.y, at.width, at.height};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderCopy(renderer, texture, nullptr, &target);
     SDL_RenderPresent(renderer);
-    stale = false;
+    pacer.drawn(now);
 }
 
-void WindowFrontend::Impl::refresh(const Display& shown) {
-    if (stale || (shown.mode == Mode::text && blink_visible_now() != blink_visible)) draw(shown);
+// Waits for an event, a key or the given moment (0: none), drawing only
+// when the picture must change.
+void WindowFrontend::Impl::idle(const Display& shown, Uint64 until) {
+    const Uint64 now = SDL_GetTicks64();
+    if (pacer.due(shown, now)) draw(shown);
+    int sleep = pacer.sleep_ms(shown, now);
+    if (until != 0) {
+        const int left = until > now ? static_cast<int>(until - now) : 0;
+        sleep = sleep < 0 ? left : std::min(sleep, left);
+    }
+    if (sleep < 0) SDL_WaitEvent(nullptr);
+    else if (sleep > 0) SDL_WaitEventTimeout(nullptr, sleep);
+}
+
+void WindowFrontend::Impl::toggle_fullscreen() {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    pacer.invalidate();
 }
 
 // Takes every event SDL holds: keys join the queue in the order typed.
@@ -137,10 +150,16 @@ void WindowFrontend::Impl::pump() {
         switch (event.type) {
         case SDL_QUIT: closed = true; break;
         case SDL_KEYDOWN:
+            if (is_fullscreen_toggle(event.key)) {
+                toggle_fullscreen();
+                break;
+            }
             keys.key_down(event.key.keysym.scancode, event.key.keysym.sym, event.key.keysym.mod);
             break;
         case SDL_TEXTINPUT: keys.text_input(event.text.text); break;
-        case SDL_WINDOWEVENT: stale = true; break;
+        case SDL_WINDOWEVENT:
+            if (loses_picture(event.window.event)) pacer.invalidate();
+            break;
         default: break;
         }
     }
@@ -159,8 +178,7 @@ KeyEvent WindowFrontend::wait_key(const Display& shown) {
         impl_->pump();
         if (impl_->closed) throw ProgramEnd{EndReason::window};
         if (impl_->keys.ready()) return impl_->keys.take();
-        impl_->refresh(shown);
-        SDL_WaitEventTimeout(nullptr, kPollMs);
+        impl_->idle(shown, 0);
     }
 }
 
@@ -179,10 +197,8 @@ void WindowFrontend::pause(int ms, const Display& shown) {
     for (;;) {
         impl_->pump();
         if (impl_->closed) throw ProgramEnd{EndReason::window};
-        const Uint64 now = SDL_GetTicks64();
-        if (now >= end) return;
-        impl_->refresh(shown);
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<Uint64>(end - now, kPollMs)));
+        if (SDL_GetTicks64() >= end) return;
+        impl_->idle(shown, end);
     }
 }
 

@@ -1,10 +1,27 @@
 #include "platform/window_speaker.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+
+#ifdef KLEMM_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 namespace platform {
 
 namespace {
+
+#ifdef KLEMM_HAVE_ALSA
+// ALSA reports every card it looks for and misses on standard error; SDL
+// loads the same library, so this handler keeps it quiet. Whether sound
+// works is said once, below.
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void say_silent(const char* why) {
+    std::fprintf(stderr, "klemm: no sound device (%s); tones are silent\n", why && *why ? why : "none found");
+}
 
 constexpr int kRate = 44100;
 constexpr Sint16 kLevel = 6000;  // a quarter of full scale: loud enough, not harsh
@@ -12,7 +29,13 @@ constexpr Sint16 kLevel = 6000;  // a quarter of full scale: loud enough, not ha
 }  // namespace
 
 Speaker::Speaker() {
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
+#ifdef KLEMM_HAVE_ALSA
+    snd_lib_error_set_handler(&ignore_alsa_error);
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        say_silent(SDL_GetError());
+        return;
+    }
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
@@ -22,13 +45,17 @@ Speaker::Speaker() {
     want.userdata = this;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) return;
+    if (device_ == 0) {
+        say_silent(SDL_GetError());
+        return;
+    }
     rate_ = have.freq;
     SDL_PauseAudioDevice(device_, 0);
 }
 
 Speaker::~Speaker() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Speaker::fill(void* self, Uint8* stream, int length) {

@@ -1,6 +1,6 @@
 #pragma once
 // The PC speaker as a square wave on SDL's audio device. Without a device it
-// stays silent and the program goes on.
+// says so in one line, stays silent and the program goes on.
 #include <SDL.h>
 
 #include <atomic>
@@ -9,7 +9,7 @@ namespace platform {
 
 class Speaker {
 public:
-    Speaker();  // SDL's audio subsystem must be up, or the speaker is silent
+    Speaker();  // starts SDL's audio subsystem
     ~Speaker();
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;

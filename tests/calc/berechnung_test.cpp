@@ -172,12 +172,48 @@ TEST(Calculation, RefusesWhatNoFormulaCanTake) {
         {"moduli summing to zero", [](InputRecord& in) { in.KEMODUL = -in.WELMODUL; }, "WELMODUL"},
         {"negative shaft diameter", [](InputRecord& in) { in.DWELLE = -40; }, "DWELLE"},
         {"negative jaw modulus", [](InputRecord& in) { in.KEMODUL = -1e5f; }, "KEMODUL"},
+        // Every input at its limit: the torque lies farthest from its usual size.
         {"contact width underflows",
          [](InputRecord& in) {
              in.WELMODUL = in.KEMODUL = in.BKHOEHE = 3e38f;
              in.DREHMS = 1e-44f;
          },
+         "DREHMS"},
+        // A refusal names the input that caused it, not one that is normal.
+        {"screw force rounds to 0 at M24",
+         [](InputRecord& in) {
+             in.DKGEW = 24;
+             in.DREHMS = 1e-45f;
+         },
+         "DREHMS"},
+        {"contact width underflows from the jaw height",
+         [](InputRecord& in) {
+             in.BKHOEHE = 3e38f;
+             in.WELMODUL = in.KEMODUL = 3e38f;
+             in.DWELLE = 1e-30f;
+             in.DREHMS = 1e-30f;
+         },
          "BKHOEHE"},
+        {"contact width underflows from the shaft",
+         [](InputRecord& in) {
+             in.DWELLE = 1e-45f;
+             in.DREHMS = 1e-38f;
+             in.BKHOEHE = 3e30f;
+         },
+         "DWELLE"},
+        {"contact width overflows from the moduli",
+         [](InputRecord& in) {
+             in.DWELLE = 3e38f;
+             in.BKHOEHE = 1e-30f;
+             in.WELMODUL = in.KEMODUL = 1e-40f;
+         },
+         "WELMODUL"},
+        {"friction force overflows from the torque",
+         [](InputRecord& in) {
+             in.DREHMS = 1.5e38f;
+             in.MY = 2;
+         },
+         "DREHMS"},
     };
     for (const Unsound& c : cases) {
         SCOPED_TRACE(c.what);

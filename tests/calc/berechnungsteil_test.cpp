@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "calc/screen_fixture.h"
-#include "frame/navigation.h"
+#include "platform/key_script.h"
+#include "support/saved_globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -22,17 +23,19 @@ namespace fs = std::filesystem;
 
 struct Traced : ::testing::Test {
     fs::path path = fs::temp_directory_path() / ("klemm-calc-trace-" + std::to_string(::getpid()));
-    InputRecord saved_input = input;
-    ResultRecord saved_result = result;
-    NavigationHooks saved_hooks = hooks;
-    platform::HeadlessFrontend frontend{{}};
+    SavedGlobals saved;
+    // Typed in data entry during the detour: the menu's F10 at once, unless a
+    // test types more.
+    std::string keys = "F10";
+    std::optional<platform::HeadlessFrontend> frontend;
     std::optional<platform::Trace> trace;
     platform::Printer printer{"/dev/null"};
     std::optional<platform::Platform> machine;
 
     void SetUp() override {
         trace.emplace(path.string());
-        machine.emplace(frontend, *trace, printer);
+        frontend.emplace(platform::parse_key_script(keys));
+        machine.emplace(*frontend, *trace, printer);
         platform::bind_platform(&*machine);
         input = reference_case();
         result = {};
@@ -45,17 +48,15 @@ struct Traced : ::testing::Test {
         machine.reset();
         trace.reset();
         fs::remove(path);
-        input = saved_input;
-        result = saved_result;
-        hooks = saved_hooks;
-        last_refusal.reset();
     }
-    // The trace after the initgraph of SetUp.
+    // The calculation's and the mode's lines of the trace after the initgraph
+    // of SetUp.
     std::vector<std::string> lines() {
         trace.reset();  // flushes and closes
         std::vector<std::string> out;
         std::ifstream in(path);
-        for (std::string l; std::getline(in, l);) out.push_back(l);
+        for (std::string l; std::getline(in, l);)
+            if (l.starts_with("calc ") || l.starts_with("mode ")) out.push_back(l);
         EXPECT_EQ(out.at(0), "mode graphics");
         out.erase(out.begin());
         return out;
@@ -85,17 +86,15 @@ TEST_F(Traced, TheNextCalculationForgetsTheRefusal) {
     EXPECT_FALSE(last_refusal);
 }
 
-TEST_F(Traced, DetourThroughDataEntryThenClampsTwoToFive) {
+// The clamp 2-5 form: L1 typed, then back through the data-entry menu.
+struct TypingL1 : Traced {
+    TypingL1() { keys = "F4 a 35 ENTER Q F10"; }
+};
+
+TEST_F(TypingL1, DetourThroughDataEntryThenClampsTwoToFive) {
     input.L1 = 0;
-    static bool entered;
-    entered = false;
-    hooks.data_entry = [] {
-        EXPECT_FALSE(platform::current_platform().graphics_mode());
-        input.L1 = 35;
-        entered = true;
-    };
     BERECHNUNGSTEIL();
-    EXPECT_TRUE(entered);
+    EXPECT_EQ(input.L1, 35);
     EXPECT_TRUE(platform::current_platform().graphics_mode());
     EXPECT_EQ(lines(), (Strings{"calc detour", "mode text", "mode graphics", "calc done"}));
     EXPECT_NEAR(result.PRES2, 38.081, 0.0015) << "computed from the L1 typed in data entry";
@@ -104,7 +103,7 @@ TEST_F(Traced, DetourThroughDataEntryThenClampsTwoToFive) {
 TEST_F(Traced, WidthStillZeroAfterTheDetourRefusesClampsTwoToFiveOnly) {
     result.DREHM2 = result.PRES5 = 123;
     input.B = 0;
-    hooks.data_entry = nullptr;  // not built: the inputs stay as they are
+    // The data-entry menu left at once: the inputs stay as they are.
     BERECHNUNGSTEIL();
     EXPECT_EQ(lines(), (Strings{"calc detour", "mode text", "mode graphics", "calc refused B"}));
     EXPECT_NEAR(result.DREHM1, 519.756, 0.0015);

@@ -1,15 +1,21 @@
 // `klemm calc`: inputs from NAME=VALUE, the same calculation, JSON and text
 // output and the exit status.
-#include "calc/calc_command.h"
+#include "frame/calc_command.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 
 namespace {
@@ -136,12 +142,62 @@ TEST(CalcCommand, UsageErrorsGiveStatusTwo) {
         {"NOSUCH=1"},       {"DKGEW=32768"},       {"DKGEW=1.5"},         {"DREHMS=1e39"},
         {"DREHMS=inf"},     {"MY=abc"},            {"MY="},               {"WEMAT=Stahl37abc"},
         {"WEMAT=St 37"},    {"KLM25=Stahl€"},      {"KOMMENTAR=a:b"},    {"MOM=1,2,3,4,5,6,7,8,9,10,11"},
-        {"MOM=1,"},         {"ZAHLM=11"},          {"DATEINAME=x.klm"},   {"--frobnicate"},
-        {"welle.klm"},  // data files are not read yet
+        {"MOM=1,"},         {"ZAHLM=11"},          {"ZAHL1=-1"},          {"DATEINAME=x.klm"},
+        {"--frobnicate"},   {"a.klm", "b.klm"},
     };
     for (const auto& args : bad) EXPECT_EQ(calc(args).status, 2) << args[0];
     EXPECT_EQ(calc({"KLM25=" + std::string(20, 'G')}).status, 2) << "20 characters in a 20-byte field";
     EXPECT_EQ(calc(with(kReference, {"KLM25=" + std::string(19, 'G')})).status, 0) << "19 fit";
+}
+
+TEST(CalcCommand, ASeriesCountIsFromZeroToTen) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run_calc_command({"ZAHLM=11"}), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "klemm calc: ZAHLM takes a whole number from 0 to 10, not '11'\n");
+    EXPECT_EQ(calc({"ZAHLM=0"}).status, 3);
+}
+
+// klemm calc with the reference inputs, its standard output sent to stdout_fd
+// (or to the file stdout_path); gives the status and standard error.
+Output calc_writing_to(int stdout_fd, const char* stdout_path) {
+    char err_path[] = "/tmp/klemm-calc-err-XXXXXX";
+    const int err_fd = ::mkstemp(err_path);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdout_path) posix_spawn_file_actions_addopen(&actions, 1, stdout_path, O_WRONLY, 0);
+    else posix_spawn_file_actions_adddup2(&actions, stdout_fd, 1);
+    posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+    std::vector<std::string> args = {KLEMM_BINARY, "calc"};
+    args.insert(args.end(), kReference.begin(), kReference.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int raw = 0;
+    const bool spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned) ::waitpid(pid, &raw, 0);
+    std::string err(4096, '\0');
+    err.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::pread(err_fd, err.data(), err.size(), 0))));
+    ::close(err_fd);
+    ::unlink(err_path);
+    return {spawned && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err};
+}
+
+// Output that cannot be written: one line naming it and the reason, status 1.
+TEST(CalcCommand, FailedOutputIsReported) {
+    const Output full = calc_writing_to(-1, "/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.out, "klemm calc: cannot write the output to standard output: No space left on device\n");
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);  // nobody reads
+    const Output closed = calc_writing_to(ends[1], nullptr);
+    ::close(ends[1]);
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(closed.out, "klemm calc: cannot write the output to standard output: Broken pipe\n");
 }
 
 // The same through the program itself.
@@ -158,6 +214,24 @@ TEST(CalcCommand, ThroughTheProgram) {
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 0) << out;
     EXPECT_NEAR(value(section(out, "result"), "DREHM5"), 590.658, 0.0015) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// Texts come out as valid JSON whatever they hold, and the whole document
+// keeps its layout: one line for each part.
+TEST(CalcCommand, TextsWithQuotesBackslashesAndUmlautsAreValidJson) {
+    const Output o = calc(with(kReference, {"WEMAT=St\"3\\7", "KLMAT=Kühlguß", "MOM=10,20.5", "--json"}));
+    EXPECT_EQ(o.status, 0);
+    const nlohmann::json parsed = nlohmann::json::parse(o.out);
+    EXPECT_EQ(parsed["input"]["WEMAT"], "St\"3\\7");
+    EXPECT_EQ(parsed["input"]["KLMAT"], "Kühlguß");
+    EXPECT_EQ(parsed["input"]["MOM"], nlohmann::json::parse("[10, 20.5]"));
+    EXPECT_EQ(parsed["input"]["MY"].get<double>(), 0.15) << "the shortest decimal of the float 0.15";
+    EXPECT_NE(o.out.find(R"("WEMAT": "St\"3\\7", "DWELLE": 40,)"), std::string::npos) << o.out;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 3);
 }
 
 }  // namespace

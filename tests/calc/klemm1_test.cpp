@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "calc/screen_fixture.h"
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "platform/cp437.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "support/run_klemm.h"
 
 namespace {
@@ -90,7 +90,7 @@ int in_band(const Picture& p, int x, int y, int n, int colour) {
 }
 
 TEST(ResultScreensRun, ReferenceCasePictures) {
-    const KlemmRun run = run_klemm(kReference + " F9 F8 ESC");
+    const KlemmRun run = run_klemm_snapped(kReference + " F9 F8 ESC");
     expect_points(picture_of(run, "KLEMM1"),
                   {
                       {347, 215, HROT}, {348, 215, 0},                                  // screw force ends at 347
@@ -116,7 +116,7 @@ TEST(ResultScreensRun, ReferenceCasePictures) {
 
 TEST(ResultScreensRun, DetourThroughDataEntryThenTheResultScreen) {
     // Clamps 2 to 5 not entered yet: F8 in the menu sends the user to data entry first.
-    const KlemmRun run = run_klemm("SPACE F10" + kGeneral + kShaft + kClamp1 + " F10 F8" + kClamps25 + " F10 ESC");
+    const KlemmRun run = run_klemm_snapped("SPACE F10" + kGeneral + kShaft + kClamp1 + " F10 F8" + kClamps25 + " F10 ESC");
     const Strings events = events_from_first_calc(run);
     ASSERT_GE(events.size(), 10u);
     EXPECT_EQ(Strings(events.begin(), events.begin() + 3), (Strings{"calc detour", "mode text", "screen KOPFDATEN"}));
@@ -128,7 +128,7 @@ TEST(ResultScreensRun, DetourThroughDataEntryThenTheResultScreen) {
 }
 
 TEST(ResultScreensRun, RefusedThreadIsNamedOnBothScreens) {
-    const KlemmRun run = run_klemm("SPACE F10 F1 a 7 ENTER b 50 ENTER c 0.15 ENTER ESC" + kShaft + kClamp1 +
+    const KlemmRun run = run_klemm_snapped("SPACE F10 F1 a 7 ENTER b 50 ENTER c 0.15 ENTER ESC" + kShaft + kClamp1 +
                                    kClamps25 + " F10 F9 F8 ESC");
     EXPECT_EQ(run.lines("calc"), (Strings{"calc refused DKGEW"}));
     EXPECT_GT(in_band(picture_of(run, "KLEMM1"), 10, 471, 31, WEIS), 100);

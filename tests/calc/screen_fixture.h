@@ -12,16 +12,15 @@
 #include "calc/berechnungsteil.h"
 #include "calc/klemm1.h"
 #include "calc/klemm12.h"
-#include "input/record.h"
+#include "record/record.h"
 #include "platform/bgi.h"
 #include "support/reference_cases.h"
+#include "support/saved_globals.h"
 #include "support/test_machine.h"
 
 
 struct ResultScreen : ::testing::Test {
-    InputRecord saved_input = input;
-    ResultRecord saved_result = result;
-    float saved_scales[5] = {A1, DR1, Y11, YFST, A2};
+    SavedGlobals saved;
     TestMachine m;
 
     void SetUp() override {
@@ -32,16 +31,6 @@ struct ResultScreen : ::testing::Test {
         calculate_clamps2to5(input, result);
         int driver = DETECT, mode = 0;
         initgraph(&driver, &mode, "");
-    }
-    void TearDown() override {
-        input = saved_input;
-        result = saved_result;
-        A1 = saved_scales[0];
-        DR1 = saved_scales[1];
-        Y11 = saved_scales[2];
-        YFST = saved_scales[3];
-        A2 = saved_scales[4];
-        last_refusal.reset();
     }
 
     // The pixels of a rectangle, row by row.

@@ -9,26 +9,11 @@
 
 #include "frame/hilfe.h"
 #include "frame/kraefte.h"
-#include "frame/navigation.h"
-#include "frame/screens.h"
 #include "platform/bgi.h"
 #include "support/run_klemm.h"
 #include "support/test_machine.h"
 
 namespace {
-
-// What the program has built: a key whose screen or action is missing acts
-// like any other key and leads back to the menu (the measured-data screen and
-// the hardcopy may still be missing).
-NavigationHooks registered() {
-    const NavigationHooks saved = hooks;
-    register_screens();
-    const NavigationHooks built = hooks;
-    hooks = saved;
-    return built;
-}
-
-std::string if_built(bool built, const char* screen) { return built ? screen : "MENU"; }
 
 // The picture as drawn in-process on a fresh graphics screen.
 std::vector<uint8_t> drawn(void (*draw)()) {
@@ -43,7 +28,7 @@ std::vector<uint8_t> drawn(void (*draw)()) {
 TEST(InformationScreens, ReachedFromTheMenuAndFromEachOther) {
     // Menu F5: forces; ESC there: menu; F7: help; F5 there: forces; F7 there:
     // help; ESC: menu; ESC ESC: exit.
-    const KlemmRun run = run_klemm("SPACE F5 ESC F7 F5 F7 ESC ESC ESC");
+    const KlemmRun run = run_klemm_snapped("SPACE F5 ESC F7 F5 F7 ESC ESC ESC");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.lines("screen"),
               (std::vector<std::string>{"screen TITLE", "screen MENU", "screen KRAEFTE", "screen MENU", "screen HILFE",
@@ -74,7 +59,7 @@ TEST(InformationScreens, SamePictureAfterTheResultScreens) {
     };
     for (const Path& p : paths) {
         SCOPED_TRACE(p.script);
-        const KlemmRun run = run_klemm(p.script);
+        const KlemmRun run = run_klemm_snapped(p.script);
         const std::vector<std::string> screens = run.lines("screen");
         ASSERT_FALSE(screens.empty()) << run.err;
         ASSERT_EQ(screens.back(), p.last);
@@ -109,13 +94,10 @@ void expect_key_leads(const char* opening_key, const char* screen, const KeyCase
 }
 
 TEST(InformationScreens, KeysOfTheForcesScreen) {
-    const NavigationHooks built = registered();
-    const bool copy = built.hardcopy != nullptr;
-    const auto drawn_by = [&](Screen s) { return built.draw[static_cast<int>(s)] != nullptr; };
     const KeyCase cases[] = {
-        {"F4", if_built(drawn_by(Screen::messdaten), "MESSDATEN")},
+        {"F4", "MESSDATEN"},
         {"F5", "KOPFDATEN"},  // not the forces screen again
-        {"S-F6", "MENU", copy},
+        {"S-F6", "MENU", true},  // after the hardcopy
         {"F7", "HILFE"},
         {"F8", "KLEMM12"},
         {"F9", "KLEMM1"},
@@ -129,13 +111,10 @@ TEST(InformationScreens, KeysOfTheForcesScreen) {
 }
 
 TEST(InformationScreens, KeysOfTheHelpScreen) {
-    const NavigationHooks built = registered();
-    const bool copy = built.hardcopy != nullptr;
-    const auto drawn_by = [&](Screen s) { return built.draw[static_cast<int>(s)] != nullptr; };
     const KeyCase cases[] = {
-        {"F4", if_built(drawn_by(Screen::messdaten), "MESSDATEN")},
+        {"F4", "MESSDATEN"},
         {"F5", "KRAEFTE"},
-        {"S-F6", "MENU", copy},  // the help screen is printed, then the menu follows
+        {"S-F6", "MENU", true},  // after the hardcopy
         {"F7", "KOPFDATEN"},  // "D-Ein" in the legend
         {"F8", "KLEMM12"},
         {"F9", "KLEMM1"},

@@ -27,7 +27,7 @@ std::vector<std::string> without_keys(const std::vector<std::string>& trace) {
 }
 
 TEST(StartAndExit, EscapeAtTheTitleEndsWithoutGraphics) {
-    const KlemmRun run = run_klemm("ESC ESC");
+    const KlemmRun run = run_klemm_snapped("ESC ESC");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(without_keys(run.trace),
               (std::vector<std::string>{"screen TITLE", "cursor none", "screen EXIT", "cursor block", "end exit"}));
@@ -57,7 +57,7 @@ TEST(StartAndExit, EscapeAtTheTitleEndsWithoutGraphics) {
 }
 
 TEST(StartAndExit, AnyOtherKeyAtTheExitShowsTheTitleAgain) {
-    const KlemmRun run = run_klemm("ESC SPACE ESC ESC");
+    const KlemmRun run = run_klemm_snapped("ESC SPACE ESC ESC");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.lines("screen"),
               (std::vector<std::string>{"screen TITLE", "screen EXIT", "screen TITLE", "screen EXIT"}));
@@ -81,7 +81,7 @@ TEST(StartAndExit, ExitBackgroundFollowsTheLastTextScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const KlemmRun run = run_klemm(c.script);
+        const KlemmRun run = run_klemm_snapped(c.script);
         ASSERT_EQ(run.lines("screen").back(), "screen EXIT") << run.err;
         EXPECT_EQ(run.text(c.exit_snapshot)[12], kExitRow);
         const std::vector<std::string> attr = run.attr(c.exit_snapshot);
@@ -97,7 +97,7 @@ TEST(StartAndExit, ExitBackgroundFollowsTheLastTextScreen) {
 }
 
 TEST(StartAndExit, UnboundMenuKeysRedrawTheMenu) {
-    const KlemmRun run = run_klemm("SPACE F1 F2 F3 F6 ENTER a ESC ESC");
+    const KlemmRun run = run_klemm_snapped("SPACE F1 F2 F3 F6 ENTER a ESC ESC");
     EXPECT_EQ(run.status, 0);
     std::vector<std::string> expected = {"screen TITLE", "cursor none", "cursor block"};
     for (int i = 0; i < 7; ++i) expected.insert(expected.end(), {"mode graphics", "screen MENU"});
@@ -109,7 +109,7 @@ TEST(StartAndExit, UnboundMenuKeysRedrawTheMenu) {
 }
 
 TEST(StartAndExit, ScriptRunningOutEndsTheRun) {
-    const KlemmRun run = run_klemm("SPACE");
+    const KlemmRun run = run_klemm_snapped("SPACE");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.trace.back(), "end keys");
     EXPECT_EQ(run.snapshot_count(), 2);  // the title, then the menu it ended in

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "support/file_bytes.h"
 #include "support/run_klemm.h"
 
 namespace fs = std::filesystem;
@@ -43,11 +44,6 @@ bool eventually(const std::function<bool()>& done) {
         std::this_thread::sleep_for(50ms);
     }
     return true;
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::vector<std::string> read_lines(const fs::path& path) {
@@ -127,7 +123,7 @@ public:
             const fs::path lock = "/tmp/.X" + std::to_string(n) + "-lock";
             eventually([&] {
                 if (!server_->running()) return true;
-                std::istringstream pid(read_file(lock));
+                std::istringstream pid(file_bytes(lock));
                 pid_t owner = 0;
                 ready_ = fs::exists(socket) && (pid >> owner) && owner == server_->pid();
                 return ready_;
@@ -198,14 +194,14 @@ protected:
     }
 
     // Starts the program in a window and waits for it; gives the window's id.
-    std::string start(std::vector<std::string> options, const std::string& audio = "dummy") {
+    std::string start(std::vector<std::string> options, const std::string& audio = "dummy",
+                      const std::vector<std::string>& more_env = {}) {
         std::vector<std::string> args = {KLEMM_BINARY, "--trace", (dir_ / "trace").string()};
         args.insert(args.end(), options.begin(), options.end());
-        klemm_ = std::make_unique<Child>(args,
-                                         std::vector<std::string>{"DISPLAY=" + x_->display(),
-                                                                  "SDL_AUDIODRIVER=" + audio,
-                                                                  "SDL_DISKAUDIOFILE=" + (dir_ / "audio").string()},
-                                         dir_, dir_ / "stderr");
+        std::vector<std::string> env = {"DISPLAY=" + x_->display(), "SDL_AUDIODRIVER=" + audio,
+                                        "SDL_DISKAUDIOFILE=" + (dir_ / "audio").string()};
+        env.insert(env.end(), more_env.begin(), more_env.end());
+        klemm_ = std::make_unique<Child>(args, env, dir_, dir_ / "stderr");
         std::string id = x_->run("timeout 10 xdotool search --sync --name '^klemm$'");
         id = id.substr(0, id.find('\n'));
         // No window manager gives it the focus; xdotool's keys go where the focus is.
@@ -225,10 +221,17 @@ protected:
         std::size_t differing = 0;
         eventually([&] {
             x_->run("import -window " + window + " -depth 8 rgb:" + shot.string());
-            differing = differing_pixels(read_file(shot), expected);
+            differing = differing_pixels(file_bytes(shot), expected);
             return differing == 0;
         });
         return differing;
+    }
+
+    std::vector<std::string> stderr_lines() const { return read_lines(dir_ / "stderr"); }
+    std::string geometry(const std::string& window) const {
+        const std::string out = x_->run("xdotool getwindowgeometry " + window);
+        const std::size_t at = out.find("Geometry: ");
+        return at == std::string::npos ? "" : out.substr(at + 10, out.find('\n', at) - at - 10);
     }
 
     std::unique_ptr<XServer> x_;
@@ -237,7 +240,7 @@ protected:
 };
 
 TEST_F(Window, ShowsTheHeadlessPictureAndTakesThePhysicalKeys) {
-    const KlemmRun headless = run_klemm("SPACE");
+    const KlemmRun headless = run_klemm_snapped("SPACE");
     const Picture menu = read_png(headless.snap(2));
     ASSERT_EQ(menu.width, platform::kScreenWidth);
 
@@ -257,7 +260,7 @@ TEST_F(Window, ShowsTheHeadlessPictureAndTakesThePhysicalKeys) {
     std::this_thread::sleep_for(200ms);  // the menu drawn, the program waiting
     keys("type --delay 200 ä");
     keys("key Escape Escape");
-    EXPECT_EQ(klemm_->wait_exit(), 0) << read_file(dir_ / "stderr");
+    EXPECT_EQ(klemm_->wait_exit(), 0) << file_bytes(dir_ / "stderr");
     const std::vector<std::string> lines = trace();
     std::string all;
     for (const std::string& line : lines) all += line + "\n";
@@ -273,7 +276,7 @@ TEST_F(Window, ShowsTheHeadlessPictureAndTakesThePhysicalKeys) {
 }
 
 TEST_F(Window, FitsTheScreenInWholePixelsWithTheTextCentred) {
-    const KlemmRun headless = run_klemm("");
+    const KlemmRun headless = run_klemm_snapped("");
     const Picture title = read_png(headless.snap(1));  // text mode, no cursor, nothing blinks
     ASSERT_EQ(title.height, 400);
 
@@ -281,6 +284,62 @@ TEST_F(Window, FitsTheScreenInWholePixelsWithTheTextCentred) {
     ASSERT_FALSE(window.empty()) << "no window named klemm";
     EXPECT_NE(x_->run("xdotool getwindowgeometry " + window).find("1280x960"), std::string::npos);
     EXPECT_EQ(settle_on(window, rgb_of(title, 2, 40)), 0u) << "not the title, doubled, between black bars";
+}
+
+TEST_F(Window, ScalesDownToFitASmallWindowKeepingTheLegend) {
+    const std::string window = start({"--scale", "1"});
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    keys("key space");  // the selection menu, its legend in light red and yellow at the bottom
+    ASSERT_TRUE(eventually([&] { return traced("screen MENU"); }));
+    keys("windowsize " + window + " 400 300");
+
+    // 640 x 480 at 0.625 is 400 x 300: the legend's rows 449 to 473 become 280 to 296.
+    const fs::path shot = dir_ / "shot.rgb";
+    std::size_t red = 0, yellow = 0;
+    const bool seen = eventually([&] {
+        x_->run("import -window " + window + " -depth 8 rgb:" + shot.string());
+        const std::string rgb = file_bytes(shot);
+        if (rgb.size() != 400u * 300 * 3) return false;
+        red = yellow = 0;
+        for (std::size_t i = 280u * 400 * 3; i < 297u * 400 * 3; i += 3) {
+            const auto r = static_cast<uint8_t>(rgb[i]), g = static_cast<uint8_t>(rgb[i + 1]),
+                       b = static_cast<uint8_t>(rgb[i + 2]);
+            red += r > 0xC0 && g < 0x90 && b < 0x90;
+            yellow += r > 0xC0 && g > 0xC0 && b < 0x90;
+        }
+        return red > 50 && yellow > 50;
+    });
+    EXPECT_TRUE(seen) << "legend pixels at the bottom: " << red << " light red, " << yellow << " yellow";
+
+    // The full-screen keys go to the window, not to the program.
+    keys("key F11 F11 alt+Return alt+Return Escape Escape");
+    EXPECT_EQ(klemm_->wait_exit(), 0) << file_bytes(dir_ / "stderr");
+    std::vector<std::string> taken;
+    for (const std::string& line : trace())
+        if (line.starts_with("key ")) taken.push_back(line);
+    EXPECT_EQ(taken, (std::vector<std::string>{"key 1 39 20", "key 2 01 1B", "key 3 01 1B"}));
+}
+
+TEST_F(Window, CapsAScaleBeyondTheDesktopWithOneLine) {
+    const std::string window = start({"--scale", "16"});
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    EXPECT_EQ(geometry(window), "1280x960");
+    const std::vector<std::string> err = stderr_lines();
+    ASSERT_EQ(err.size(), 1u) << file_bytes(dir_ / "stderr");
+    EXPECT_NE(err[0].find("using --scale 2"), std::string::npos) << err[0];
+}
+
+TEST_F(Window, WithoutASoundDeviceSaysOnceThatTonesAreSilent) {
+    // ALSA asked for a device that is nowhere: what a machine without a card sees.
+    const std::string window = start({}, "alsa", {"AUDIODEV=klemm_no_such_device"});
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    keys("key space F10 F4 Escape");  // a warning tone, silent
+    ASSERT_TRUE(eventually([&] { return traced("nosound"); })) << "no tone";
+    ::kill(klemm_->pid(), SIGTERM);
+    EXPECT_EQ(klemm_->wait_exit(), 0);
+    const std::vector<std::string> err = stderr_lines();
+    ASSERT_EQ(err.size(), 1u) << file_bytes(dir_ / "stderr");
+    EXPECT_NE(err[0].find("tones are silent"), std::string::npos) << err[0];
 }
 
 TEST_F(Window, SoundsTheSpeakerAndEndsWhenClosed) {
@@ -291,11 +350,11 @@ TEST_F(Window, SoundsTheSpeakerAndEndsWhenClosed) {
     ASSERT_TRUE(eventually([&] { return traced("nosound"); })) << "no tone";
     // SDL turns SIGTERM into the quit event that closing the window sends.
     ::kill(klemm_->pid(), SIGTERM);
-    EXPECT_EQ(klemm_->wait_exit(), 0) << read_file(dir_ / "stderr");
+    EXPECT_EQ(klemm_->wait_exit(), 0) << file_bytes(dir_ / "stderr");
     EXPECT_EQ(trace().back(), "end window");
 
     // The disk driver writes the samples as played: 16-bit mono at 44100 Hz.
-    const std::string raw = read_file(dir_ / "audio");
+    const std::string raw = file_bytes(dir_ / "audio");
     std::vector<int16_t> samples(raw.size() / 2);
     std::memcpy(samples.data(), raw.data(), samples.size() * 2);
     std::size_t first = 0, last = 0, changes = 0;

@@ -19,6 +19,22 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_EQ(parse_command_line({}).printer, "klemm.prn");
 }
 
+TEST(CommandLine, TakesValuesAfterAnEqualsSignToo) {
+    const Options o = parse_command_line(
+        {"--headless", "--keys=k.txt", "--snap=s", "--trace=t=1", "--printer=|lp -o raw"});
+    EXPECT_EQ(o.keys, "k.txt");
+    EXPECT_EQ(o.snap, "s");
+    EXPECT_EQ(o.trace, "t=1") << "only the first = separates";
+    EXPECT_EQ(o.printer, "|lp -o raw");
+    EXPECT_EQ(parse_command_line({"--scale=3"}).scale, 3);
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+    for (const char* option : {"--headless", "--keys", "--snap", "--trace", "--printer", "--scale", "--fullscreen",
+                               "--help", "--version", "calc"})
+        EXPECT_NE(std::string(kUsage).find(option), std::string::npos) << option;
+}
+
 TEST(CommandLine, RejectsMisuseWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -30,6 +46,11 @@ TEST(CommandLine, RejectsMisuseWithAMessage) {
         {"--scale", "0"},
         {"--scale", "x"},
         {"--trace", ""},
+        {"--trace="},
+        {"--scale=0"},
+        {"--fullscreen=yes"},
+        {"--headless=1", "--keys", "k"},
+        {"--bogus=1"},
         {"stray"},
     };
     for (const auto& args : bad) {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "frame/colours.h"
-#include "input/record.h"
+#include "screen/colours.h"
+#include "record/record.h"
 #include "platform/cp437.h"
 #include "screen_pixels.h"
 

@@ -6,12 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "calc/results.h"
-#include "frame/colours.h"
+#include "record/results.h"
+#include "screen/colours.h"
 #include "frame/hilfe.h"
-#include "input/record.h"
+#include "record/record.h"
 #include "platform/cp437.h"
 #include "screen_pixels.h"
+#include "support/saved_globals.h"
 
 namespace {
 
@@ -230,8 +231,7 @@ TEST_F(Kraefte, DirectScrewForcesOfClampFive) {
 // Nothing on the screen comes from the record, and it sets every drawing
 // setting it uses itself.
 TEST_F(Kraefte, SameWhateverTheRecordAndTheScreenBefore) {
-    const InputRecord saved_input = input;
-    const ResultRecord saved_result = result;
+    const SavedGlobals saved;
     input.DKGEW = 12;
     input.DREHMS = 80;
     input.MY = 0.15f;
@@ -248,10 +248,7 @@ TEST_F(Kraefte, SameWhateverTheRecordAndTheScreenBefore) {
     setlinestyle(DASHED_LINE, 0, NORM_WIDTH);
     setfillstyle(CLOSE_DOT_FILL, BLAU);
     draw_kraefte();
-    const bool same = m.machine.display().graphics.pixels == shot.fb.pixels;
-    input = saved_input;
-    result = saved_result;
-    EXPECT_TRUE(same);
+    EXPECT_TRUE(m.machine.display().graphics.pixels == shot.fb.pixels);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "input/entry_session.h"
 #include "input/kopfdaten.h"
-#include "input/record.h"
+#include "record/record.h"
 #include "platform/cp437.h"
 #include "support/run_klemm.h"
 
@@ -52,7 +52,7 @@ ExpectedScreen in_process(const char* keys) {
 }
 
 TEST(DataEntryRun, FromTheSelectionMenuAndBack) {
-    const KlemmRun run = run_klemm("SPACE F10 F1 a 10 ENTER b 50 ENTER ESC F10 ESC ESC");
+    const KlemmRun run = run_klemm_snapped("SPACE F10 F1 a 10 ENTER b 50 ENTER ESC F10 ESC ESC");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.lines("screen"), (std::vector<std::string>{"screen TITLE", "screen MENU", "screen KOPFDATEN",
                                                              "screen FORM1", "screen KOPFDATEN", "screen MENU",
@@ -72,7 +72,7 @@ TEST(DataEntryRun, FromTheSelectionMenuAndBack) {
 // ESC at once in the clamp 2 to 5 form: rule 1 warns with the tone and the
 // form opens again; "Q" then leaves it.
 TEST(DataEntryRun, PlausibilityWarningWithTheTone) {
-    const KlemmRun run = run_klemm("SPACE F10 F4 ESC Q F10 ESC ESC");
+    const KlemmRun run = run_klemm_snapped("SPACE F10 F4 ESC Q F10 ESC ESC");
     EXPECT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines;
     for (const std::string& line : run.trace)

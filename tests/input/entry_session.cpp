@@ -5,7 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"

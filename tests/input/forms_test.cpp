@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/colours.h"
-#include "frame/taste.h"
+#include "screen/colours.h"
+#include "screen/taste.h"
 #include "input/entry_session.h"
 #include "input/form_frame.h"
 #include "input/kopfdaten.h"
-#include "input/record.h"
+#include "record/record.h"
 
 namespace {
 
@@ -181,6 +181,35 @@ TEST_F(FormsTest, LastKeysAreKept) {
     EXPECT_EQ(WELL, 0x1B);
     run_entry(form_clamp1, "Q");
     EXPECT_EQ(KLEM, 'Q');
+}
+
+}  // namespace
+
+namespace {
+
+// A value shown in a form: as its conversion prints it up to the window's
+// right edge (over the unit, as always), in the short form beyond, where the
+// edge would cut it into another number.
+TEST_F(FormsTest, ValuesTooLongForTheWindowShownShort) {
+    struct Case {
+        float value;
+        const char* cells;  // columns 27 to 42 of the torque's row
+    };
+    const Case cases[] = {
+        {30, "30.00    <  Nm  "},
+        {9999999827968.0f, "9999999827968.00"},  // 16 characters: up to the edge
+        {-999999995904.0f, "-999999995904.00"},
+        {100000000376832.0f, "1.00e+14 <  Nm  "},
+        {-3.4e38f, "-3.40e+38<  Nm  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells);
+        input = InputRecord{};
+        input.DREHMS = c.value;
+        const EntryRun run = run_entry(form_general, "");
+        EXPECT_EQ(run.row_text(7 + 4, 46, 16), c.cells);
+        EXPECT_EQ(run.row_text(7 + 5, 20, 8), "<c> Reib") << "nothing runs on into the next row";
+    }
 }
 
 }  // namespace

@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "frame/navigation.h"
-#include "frame/screens.h"
-#include "frame/taste.h"
+#include "screen/taste.h"
 #include "input/entry_session.h"
-#include "input/record.h"
-#include "input/text_field.h"
+#include "record/record.h"
+#include "screen/text_field.h"
 #include "platform/conio.h"
 
 namespace {
@@ -22,9 +23,7 @@ struct KopfdatenTest : ::testing::Test {
     void SetUp() override {
         input = InputRecord{};
         SCAN = 0;
-        data_entry_hooks = {};
     }
-    void TearDown() override { data_entry_hooks = {}; }
 };
 
 // KOPFDATEN, then a clear of the whole screen to show the background it left.
@@ -53,7 +52,7 @@ TEST_F(KopfdatenTest, F10LeavesAtOnceWithScanAndABlackBackground) {
 
 // Keys without an action redraw the menu; only F10 leaves.
 TEST_F(KopfdatenTest, OtherKeysRedrawTheMenu) {
-    for (const char* keys : {"F6 F10", "F9 F10", "ENTER F10", "a F10", "F8 F10", "ESC F10", "S-F10 F10"}) {
+    for (const char* keys : {"F6 F10", "F9 F10", "ENTER F10", "a F10", "ESC F10", "S-F10 F10"}) {
         const EntryRun run = run_entry(KOPFDATEN, keys);
         EXPECT_TRUE(run.returned) << keys;
         EXPECT_EQ(run.trace,
@@ -110,23 +109,17 @@ TEST_F(KopfdatenTest, F10AtTheHelpPageEndsTheMenuToo) {
 }
 
 TEST_F(KopfdatenTest, PrintActionShowsItsMessageAndWaitsForAKey) {
-    static int reports = 0;
-    reports = 0;
-    data_entry_hooks.report = [] { ++reports; };
     const EntryRun waiting = run_entry(KOPFDATEN, "S-F6");
     ExpectedScreen s = expected_menu();
     s.fill({20, 8}, 1, 1, 40, 3, attr(SCHWARZ, HGRAU));
     s.put({20, 8}, 1, 2, "!!! Die Eingabedaten werden gedruckt !!!", attr(SCHWARZ, HGRAU));
     EXPECT_TRUE(same_screen(waiting.text, s));
-    EXPECT_EQ(reports, 0);
 
     // A function key as the key: its scan code stays pending for a character
     // read and does not reach the menu's TASTE.
     for (const char* keys : {"S-F6 x F10", "S-F6 F1 F10"}) {
-        reports = 0;
         const EntryRun run = run_entry(KOPFDATEN, keys);
         EXPECT_TRUE(run.returned) << keys;
-        EXPECT_EQ(reports, 1) << keys;
         EXPECT_EQ(SCAN, KEY_F10);
     }
 }
@@ -149,21 +142,21 @@ TEST_F(KopfdatenTest, FunctionKeysOpenTheirFormsAndTheMenuFollows) {
     }
 }
 
-TEST_F(KopfdatenTest, FileDialogHookRunsOnF8) {
-    static int dialogs = 0;
-    dialogs = 0;
-    data_entry_hooks.file_dialog = [] { ++dialogs; };
-    EXPECT_TRUE(run_entry(KOPFDATEN, "F8 F10").returned);
-    EXPECT_EQ(dialogs, 1);
+// F8 opens the file dialog; F10 there, read with TASTE, ends the menu too.
+TEST_F(KopfdatenTest, F8OpensTheFileDialog) {
+    EntryRun run = run_entry(KOPFDATEN, "F8 F10");
+    EXPECT_TRUE(run.returned);
+    EXPECT_EQ(std::count(run.trace.begin(), run.trace.end(), "screen KOPFDATEN"), 1);
+    EXPECT_TRUE(run.traced("screen SPEICHERN"));
+    run = run_entry(KOPFDATEN, "F8 ESC F10");
+    EXPECT_TRUE(run.returned);
+    EXPECT_EQ(std::count(run.trace.begin(), run.trace.end(), "screen KOPFDATEN"), 2);
 }
 
 // The selection menu's F10 clears the graphics screen, leaves graphics mode
 // and runs the data-entry menu.
 TEST_F(KopfdatenTest, SelectionMenuF10LeadsHere) {
-    const NavigationHooks saved = hooks;
-    register_screens();
     const EntryRun run = run_entry([] { run_chain(navigation_step(Screen::menu, KEY_F10)); }, "F10");
-    hooks = saved;
     EXPECT_TRUE(run.returned);
     ASSERT_GE(run.trace.size(), 2u);
     EXPECT_EQ(run.trace[0], "mode text");

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "input/entry_session.h"
 #include "input/kopfdaten.h"
-#include "input/record.h"
-#include "input/text_field.h"
+#include "record/record.h"
+#include "screen/text_field.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -204,6 +204,26 @@ TEST_F(MeasuredFormTest, SingleValueChange) {
     }
 }
 
+// ESC or Q for the letter or the position leaves the change and, as the next
+// key of the form, closes it; nothing is stored.
+TEST_F(MeasuredFormTest, SingleValueChangeCanBeLeft) {
+    const char* const keys[] = {"X ESC", "X Q", "X c ESC", "X c Q", "X c 0 ENTER ESC", "S-F5 c -1 ENTER c Q"};
+    for (const char* k : keys) {
+        input = InputRecord{};
+        input.ZAHL2 = 4;
+        for (int i = 1; i <= 4; ++i) input.KL2[i] = static_cast<float>(i);
+        ZAHLC = 3;  // a valid position left from an earlier change
+        const InputRecord before = input;
+        const EntryRun run = run_entry(form_measured, std::string(k) + " b 1 ENTER 9 ENTER");
+        EXPECT_TRUE(run.returned) << k;
+        EXPECT_EQ(input.ZAHL1, 0) << k << ": the form closed before the keys after it";
+        EXPECT_EQ(input.ZAHL2, 4) << k;
+        for (int i = 0; i <= 10; ++i) EXPECT_EQ(input.KL2[i], before.KL2[i]) << k << " element " << i;
+        EXPECT_EQ(window_text(run, 1, 15, 36), std::string(36, ' ')) << k << ": the dialog is erased";
+        EXPECT_EQ(window_text(run, 30, 6, 9), " 3.000   ") << k << ": the cell is not blanked";
+    }
+}
+
 TEST_F(MeasuredFormTest, SingleValueDialogAsShown) {
     const EntryRun run = run_entry(form_measured, "X c");
     EXPECT_EQ(window_text(run, 1, 15, 36), "    Buchstaben der Klemmung <c>?    ");
@@ -234,6 +254,35 @@ TEST_F(MeasuredFormTest, Comment) {
     const EntryRun waiting = run_entry(form_measured, "W");
     EXPECT_EQ(waiting.text.cursor_column + 1, kWindow.left + 39);
     EXPECT_EQ(waiting.text.cursor_row + 1, kWindow.top + 14);
+}
+
+// Beyond its 29th character a comment is read and dropped: neither stored nor
+// taken as keys of the form ("d" would open clamp 3's count, "W" the comment
+// again, "X" the single-value change, "Q" close the form). The key that ends
+// it then acts as after a short comment.
+TEST_F(MeasuredFormTest, LongCommentKeepsItsFirst29Characters) {
+    const std::string typed = "Drehmomentmessung am Montag 1 dWXQ Werte";  // 40 characters
+    for (const char* after : {"ENTER b 1 ENTER 9 ENTER ESC", "_ b 1 ENTER 9 ENTER ESC"}) {
+        input = InputRecord{};
+        input.ZAHL3 = 2;
+        input.KL3[1] = 4, input.KL3[2] = 5;
+        const InputRecord before = input;
+        const EntryRun run = run_entry(form_measured, "W \"" + typed + "\" " + after);
+        EXPECT_TRUE(run.returned) << after;
+        EXPECT_EQ(std::string(input.KOMMENTAR), typed.substr(0, 29)) << after;
+        EXPECT_EQ(input.ZAHL3, 2) << after;
+        EXPECT_EQ(input.KL3[1], 4.0f) << after;
+        EXPECT_EQ(input.KL3[2], 5.0f) << after;
+        for (int i = 1; i <= 10; ++i) {
+            EXPECT_EQ(input.KL2[i], before.KL2[i]) << after;
+            EXPECT_EQ(input.MOM[i], before.MOM[i]) << after;
+        }
+        EXPECT_EQ(input.ZAHL1, 1) << after << ": the form goes on after the comment";
+        EXPECT_EQ(input.KL1[1], 9.0f) << after;
+        EXPECT_EQ(window_text(run, 40, 15, 29), typed.substr(0, 29)) << after;
+    }
+    EXPECT_EQ(window_text(run_entry(form_measured, "W \"" + typed + "\" _"), 69, 15, 10), "_         ")
+        << "the key that ends the comment is echoed after the 29 characters; nothing else is";
 }
 
 }  // namespace

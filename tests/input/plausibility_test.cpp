@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/colours.h"
+#include "screen/colours.h"
 #include "input/entry_session.h"
 #include "input/forms.h"
-#include "input/record.h"
+#include "record/record.h"
 
 namespace {
 

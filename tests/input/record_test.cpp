@@ -1,11 +1,12 @@
 // The input record starts zeroed, and its display texts keep to their capacity.
-#include "input/record.h"
+#include "record/record.h"
+#include "calc/input_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "calc/results.h"
+#include "record/results.h"
 
 namespace {
 
@@ -40,14 +41,14 @@ TEST(InputTexts, UseTheirConversions) {
     EXPECT_STREQ(t.DDREHMS, " 50.00");
 }
 
-TEST(InputTexts, HugeValuesAreCutToTheFieldNotWrittenPastIt) {
+// Cut to the field, 3e38 would read as 300000000.
+TEST(InputTexts, HugeValuesAreShownShortNotCut) {
     InputRecord r;
     r.DWELLE = 3e38f;
     r.DREHMS = -3e38f;
     const InputTexts t = format_input_texts(r);
-    EXPECT_EQ(std::strlen(t.WEDWELLE), 9u);
-    EXPECT_STREQ(t.WEDWELLE, "300000000");
-    EXPECT_EQ(std::strlen(t.DDREHMS), 19u);
+    EXPECT_STREQ(t.WEDWELLE, "3.00e+38");
+    EXPECT_STREQ(t.DDREHMS, "-3.00e+38");
 }
 
 }  // namespace

@@ -174,6 +174,26 @@ TEST(FieldInput, Texts) {
     }
 }
 
+// After a full field, the rest of its word or scan set is dropped unechoed;
+// the key that ends it is echoed and left next, as after a short field.
+TEST(FieldInput, SkippingTheRestOfAFullField) {
+    struct Case { std::string conversion, keys, echoed; int next; };
+    const Case cases[] = {
+        {kComment, "dWXQ erten\r", "", '\r'},
+        {kComment, "abc_d", "_", '_'},
+        {kComment, "\x1b", "", 0x1B},
+        {"%7s", "hl Guss", " ", ' '},
+        {"%7s", std::string("x\0W", 3), "", 0},
+    };
+    for (const Case& c : cases) {
+        FakeKeys keys(c.keys);
+        FieldIo io = keys.io();
+        skip_text(io, c.conversion);
+        EXPECT_EQ(keys.echoed(), c.echoed) << c.conversion << " \"" << c.keys << '"';
+        EXPECT_EQ(keys.next(), c.next) << c.conversion << " \"" << c.keys << '"';
+    }
+}
+
 TEST(FieldInput, EchoesPrintableCharactersOnly) {
     struct Case { std::string_view conversion, keys, echoed; };
     const Case cases[] = {

@@ -45,8 +45,9 @@ TEST(FontsTest, StrokeGlyphsStayInsideTheirAdvance) {
         for (int i = 0; i < g.count; ++i) {
             const StrokePoint& p = kStrokePoints[g.first + i];
             EXPECT_GE(p.x, 0) << c;
-            EXPECT_LE(p.x, g.advance) << c;
-            EXPECT_LE(p.y, kStrokeCapHeight + 10) << c;
+            EXPECT_LT(p.x, g.advance) << c;  // a blank column before the next glyph
+            EXPECT_GE(p.y, 0) << c;
+            EXPECT_LT(p.y, kStrokeBoxHeight) << c;
         }
         if (g.count > 0) {
             EXPECT_FALSE(kStrokePoints[g.first].pen_down) << c;  // each glyph starts with a move

@@ -376,7 +376,8 @@ protected:
 
 TEST_F(SmallFontTest, CapHeightAndAdvanceFitTheMeasuredDataScreen) {
     const Ink h = ink("H");
-    EXPECT_EQ(h.top, 100);  // top justification: the cap line at y
+    EXPECT_EQ(h.top, 102);  // top justification: the glyph box at y, capitals two rows lower
+    EXPECT_EQ(ink("\x8E").top, 100);  // the dots of Ä inside the box
     EXPECT_GE(h.bottom - h.top + 1, 6);
     EXPECT_LE(h.bottom - h.top + 1, 7);
     for (int c = 0; c < 256; ++c) {
@@ -401,7 +402,7 @@ TEST_F(SmallFontTest, UmlautsAndSharpSAreDrawn) {
         EXPECT_EQ(with.bottom, without.bottom) << umlaut;
     }
     const Ink sharp_s = ink(to_cp437("ß"));
-    EXPECT_LE(sharp_s.top, 101);
+    EXPECT_EQ(sharp_s.top, ink("b").top);
     EXPECT_EQ(sharp_s.bottom, ink("b").bottom);
 }
 

@@ -22,9 +22,11 @@ const ScriptCase kScripts[] = {
      {{0x48, 0}, {0x50, 0}, {0x4B, 0}, {0x4D, 0}, {0x47, 0}, {0x4F, 0}, {0x49, 0}, {0x51, 0}, {0x52, 0},
       {0x53, 0}}},
     {"KEY:3b:00 KEY:FF:e1", {{0x3B, 0x00}, {0xFF, 0xE1}}},
-    // Names are upper case only and whole tokens only.
-    {"esc F11 F0", {{0x12, 'e'}, {0x1F, 's'}, {0x2E, 'c'}, {0x21, 'F'}, {0x02, '1'}, {0x02, '1'}, {0x21, 'F'},
-                    {0x0B, '0'}}},
+    // Names are upper case only and whole tokens only; quoted, a name is typed.
+    {"esc f11 F", {{0x12, 'e'}, {0x1F, 's'}, {0x2E, 'c'}, {0x21, 'f'}, {0x02, '1'}, {0x02, '1'}, {0x21, 'F'}}},
+    {"\"F11\" FF1 S-x A-B F1x", {{0x21, 'F'}, {0x02, '1'}, {0x02, '1'}, {0x21, 'F'}, {0x21, 'F'}, {0x02, '1'},
+                                 {0x1F, 'S'}, {0x0C, '-'}, {0x2D, 'x'}, {0x1E, 'A'}, {0x0C, '-'}, {0x30, 'B'},
+                                 {0x21, 'F'}, {0x02, '1'}, {0x2D, 'x'}}},
     {"aA1!", {{0x1E, 'a'}, {0x1E, 'A'}, {0x02, '1'}, {0x02, '!'}}},
     {"0.15 St37",
      {{0x0B, '0'}, {0x34, '.'}, {0x02, '1'}, {0x06, '5'}, {0x1F, 'S'}, {0x14, 't'}, {0x04, '3'}, {0x08, '7'}}},
@@ -72,6 +74,14 @@ const ErrorCase kErrors[] = {
     {"a \xFF", 1, 3},               // invalid UTF-8
     {"ab\xC3", 1, 3},               // cut off in the middle of a character
     {"\xC0\xAF", 1, 1},             // overlong
+    // Written like key names, but none: not typed letter by letter.
+    {"ESC F11", 1, 5},
+    {"SPACE\n  S-F12", 2, 3},
+    {"C-F0", 1, 1},
+    {"F0", 1, 1},
+    {"a A-F011", 1, 3},
+    {"S-ESC", 1, 1},
+    {"C-UP", 1, 1},
 };
 
 TEST(KeyScript, MalformedScriptsNameLineAndColumn) {

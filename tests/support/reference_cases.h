@@ -1,6 +1,6 @@
 #pragma once
 // The worked examples of the calculation, shared by tests and benchmarks.
-#include "input/record.h"
+#include "record/record.h"
 
 // M10, 50 Nm, µ 0.15, D 40, jaw 30 high at 30 degrees, equal moduli;
 // WPZUL = KPZUL = 600 so that the first check lets it through.

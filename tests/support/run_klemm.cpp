@@ -1,5 +1,7 @@
 #include "support/run_klemm.h"
 
+#include "support/file_bytes.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
@@ -8,6 +10,8 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <fstream>
+#include <map>
+#include <stdexcept>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -49,10 +53,7 @@ KlemmRun run_in(std::shared_ptr<ScratchDir> scratch, const std::vector<std::stri
     command += " 2>" + quote((dir / "stderr").string()) + " </dev/null";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream err(dir / "stderr");
-    std::ostringstream text;
-    text << err.rdbuf();
-    run.err = text.str();
+    run.err = file_bytes(dir / "stderr");
     run.trace = read_lines(dir / "trace");
     return run;
 }
@@ -70,29 +71,28 @@ Picture read_png(const fs::path& path) {
     Picture pic;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        ADD_FAILURE() << "cannot read " << path;
-        return pic;
-    }
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        throw std::runtime_error("cannot read " + path.string());
     EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_COLORMAP) << path << " is not a palette PNG";
     image.format = PNG_FORMAT_RGB_COLORMAP;
     pic.width = static_cast<int>(image.width);
     pic.height = static_cast<int>(image.height);
     pic.pixels.resize(PNG_IMAGE_SIZE(image));
     std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pic.pixels.data(), 0, colormap.data())) {
-        ADD_FAILURE() << "cannot decode " << path;
-    }
+    if (!png_image_finish_read(&image, nullptr, pic.pixels.data(), 0, colormap.data()))
+        throw std::runtime_error("cannot decode " + path.string());
     return pic;
 }
 
 fs::path KlemmRun::snap(int n, const char* ext) const {
+    if (!snapped) throw std::logic_error("a run without --snap has no snapshots");
     char name[32];
     std::snprintf(name, sizeof name, "%04d%s", n, ext);
     return dir / "snap" / name;
 }
 
 int KlemmRun::snapshot_count() const {
+    if (!snapped) throw std::logic_error("a run without --snap has no snapshots");
     int n = 0;
     while (fs::exists(snap(n + 1))) ++n;
     return n;
@@ -108,14 +108,36 @@ std::vector<std::string> KlemmRun::lines(const std::string& prefix) const {
     return found;
 }
 
-KlemmRun run_klemm(const std::string& key_script, const std::vector<std::string>& extra) {
+namespace {
+
+KlemmRun run_script(const std::string& key_script, const std::vector<std::string>& extra, bool snapped,
+                    const std::map<std::string, std::string>& files = {}) {
     std::shared_ptr<ScratchDir> scratch = fresh_dir();
     const fs::path dir = scratch->path;
+    for (const auto& [name, bytes] : files) std::ofstream(dir / name, std::ios::binary) << bytes;
     std::ofstream(dir / "keys") << key_script;
-    std::vector<std::string> args = {"--headless", "--keys", (dir / "keys").string(), "--snap",
-                                     (dir / "snap").string(), "--trace", (dir / "trace").string()};
+    std::vector<std::string> args = {"--headless", "--keys", (dir / "keys").string(), "--trace",
+                                     (dir / "trace").string()};
+    if (snapped) args.insert(args.end(), {"--snap", (dir / "snap").string()});
     args.insert(args.end(), extra.begin(), extra.end());
-    return run_in(std::move(scratch), args);
+    KlemmRun run = run_in(std::move(scratch), args);
+    run.snapped = snapped;
+    return run;
+}
+
+}  // namespace
+
+KlemmRun run_klemm(const std::string& key_script, const std::vector<std::string>& extra) {
+    return run_script(key_script, extra, false);
+}
+
+KlemmRun run_klemm_snapped(const std::string& key_script, const std::vector<std::string>& extra) {
+    return run_script(key_script, extra, true);
+}
+
+KlemmRun run_klemm_with_files(const std::string& key_script, const std::map<std::string, std::string>& files,
+                              bool snapped) {
+    return run_script(key_script, {}, snapped, files);
 }
 
 KlemmRun run_klemm_args(const std::vector<std::string>& args) { return run_in(fresh_dir(), args); }

@@ -3,6 +3,7 @@
 // left: exit status, standard error, trace and snapshots.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ struct Picture {
     int at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// Reads an indexed PNG snapshot; fails the test when it is not one.
+// Reads an indexed PNG snapshot; throws (ending the test as failed) when it
+// is missing or not one.
 Picture read_png(const std::filesystem::path& path);
 
 // A scratch folder, removed when the last KlemmRun using it goes (kept when
@@ -29,6 +31,8 @@ struct KlemmRun {
     std::string err;
     std::vector<std::string> trace;
     std::filesystem::path dir;  // holds keys, trace, snap/
+    bool snapped = false;       // run with --snap
+    // Snapshot n; throws when the run took none.
     std::filesystem::path snap(int n, const char* ext = ".png") const;
     int snapshot_count() const;
     // Rows of the text snapshot n (UTF-8) and of its attributes (hex).
@@ -38,9 +42,16 @@ struct KlemmRun {
     std::vector<std::string> lines(const std::string& prefix) const;
 };
 
-// Runs klemm --headless --keys <script> --snap <dir>/snap --trace <dir>/trace
-// plus extra arguments, in a fresh working folder.
+// Runs klemm --headless --keys <script> --trace <dir>/trace plus extra
+// arguments, in a fresh working folder; the second also with --snap <dir>/snap,
+// for tests that look at the screens.
 KlemmRun run_klemm(const std::string& key_script, const std::vector<std::string>& extra = {});
+KlemmRun run_klemm_snapped(const std::string& key_script, const std::vector<std::string>& extra = {});
+
+// run_klemm_snapped (or run_klemm) in a working folder that first holds these
+// files (name, bytes).
+KlemmRun run_klemm_with_files(const std::string& key_script, const std::map<std::string, std::string>& files,
+                              bool snapped = true);
 
 // Runs the program with exactly these arguments (no script), capturing stderr.
 KlemmRun run_klemm_args(const std::vector<std::string>& args);

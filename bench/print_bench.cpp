@@ -1,0 +1,58 @@
+// The hardcopy of a drawn screen (HARD, read back through getpixel, sent to
+// the printer), the report's bytes, and the print preview's rendering.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "frame/selection_menu.h"
+#include "platform/bgi.h"
+#include "print/drucken.h"
+#include "print/hardcopy_stream.h"
+#include "print/printout.h"
+#include "print/report_stream.h"
+#include "support/test_machine.h"
+
+namespace {
+
+struct MenuOnScreen {
+    TestMachine m;
+    MenuOnScreen() {
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        draw_selection_menu();
+    }
+    std::string hardcopy() const { return hardcopy_stream(479, [](int x, int y) { return getpixel(x, y); }); }
+};
+
+void BM_HardcopyStream(benchmark::State& state) {
+    const MenuOnScreen screen;
+    for (auto _ : state) benchmark::DoNotOptimize(screen.hardcopy());
+}
+BENCHMARK(BM_HardcopyStream)->Unit(benchmark::kMillisecond);
+
+// The whole job as Shift+F6 runs it, to the printer.
+void BM_DRUCKTEIL1(benchmark::State& state) {
+    const MenuOnScreen screen;
+    for (auto _ : state) DRUCKTEIL1();
+}
+BENCHMARK(BM_DRUCKTEIL1)->Unit(benchmark::kMillisecond);
+
+void BM_ReportStream(benchmark::State& state) {
+    const InputRecord in;
+    for (auto _ : state) benchmark::DoNotOptimize(report_stream(in));
+}
+BENCHMARK(BM_ReportStream);
+
+// Rendering a hardcopy followed by a report: two A4 sheets.
+void BM_RenderPrintout(benchmark::State& state) {
+    const std::string stream = MenuOnScreen().hardcopy() + report_stream(InputRecord{});
+    for (auto _ : state) {
+        int inked = 0;
+        printout::render_printout(stream, [&](const printout::Sheet& s) { inked += s.at(200, 200); });
+        benchmark::DoNotOptimize(inked);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_RenderPrintout)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "files/klm_file.h"
+
+#include "platform/cp437.h"
+#include "platform/file_store.h"
+#include "platform/klm_files.h"
+
+namespace {
+
+// The file that path names, in the spelling that exists on disk, if any.
+std::filesystem::path existing_spelling(const std::filesystem::path& path) {
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    const auto found = platform::find_file_nocase(dir, path.filename().string());
+    if (!found) return path;
+    return path.has_parent_path() ? *found : found->filename();
+}
+
+}  // namespace
+
+FileResult save_klm_file(const std::filesystem::path& path, const InputRecord& r) {
+    if (!platform::replace_file(existing_spelling(path), write_klm(r))) return {FileOutcome::cannot_open};
+    return {};
+}
+
+FileResult load_klm_file(const std::filesystem::path& path, InputRecord& r) {
+    const std::optional<std::string> bytes = platform::read_file(existing_spelling(path));
+    if (!bytes) return {FileOutcome::cannot_open};
+    const KlmRead read = read_klm(*bytes, r);
+    if (!read.ok()) return {FileOutcome::malformed, read.bad_line};
+    return {};
+}
+
+std::optional<std::string> dateiname_for(std::string_view typed) {
+    if (typed.empty() || typed.size() > kMaxNameLength) return std::nullopt;
+    return std::string(typed) + ".klm";
+}
+
+std::filesystem::path path_of(std::string_view dateiname) {
+    return std::filesystem::path(platform::from_cp437(dateiname));
+}

@@ -1,0 +1,60 @@
+#include "frame/print_preview_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/file_store.h"
+#include "print/pdf/printout_pdf.h"
+#include "print/printout.h"
+#include "print/printout_png.h"
+
+namespace {
+
+bool names_pdf(const std::string& out) {
+    if (out.size() < 4) return false;
+    std::string end = out.substr(out.size() - 4);
+    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+    return end == ".pdf";
+}
+
+}  // namespace
+
+const char* const kPrintPreviewUsage = "klemm print-preview FILE.prn OUT";
+
+int run_print_preview_command(const std::vector<std::string>& args) {
+    if (args.size() != 2 || args[0].empty() || args[1].empty()) {
+        std::fprintf(stderr, "klemm: usage: %s (OUT.pdf, or a folder for PNG pages)\n", kPrintPreviewUsage);
+        return 2;
+    }
+    const std::string& source = args[0];
+    const std::string& out = args[1];
+    std::string stream;
+    try {
+        stream = platform::read_stream(source);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "klemm: cannot read %s: %s\n", source.c_str(), e.what());
+        return 1;
+    }
+    int sheets = 0;
+    try {
+        if (names_pdf(out)) {
+            PdfPages pdf(out);
+            sheets = printout::render_printout(stream, [&](const printout::Sheet& s) { pdf.add(s); });
+            pdf.finish();
+        } else {
+            PngPages pages(out);
+            sheets = printout::render_printout(stream, [&](const printout::Sheet& s) { pages.add(s); });
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "klemm: %s\n", e.what());
+        return 1;
+    }
+    if (sheets == 0) {
+        std::fprintf(stderr, "klemm: %s prints nothing\n", source.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,14 @@
+#include "frame/standard_output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+bool write_stdout(std::string_view text, std::string_view who) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return true;
+    std::fprintf(stderr, "%s: cannot write the output to standard output: %s\n", std::string(who).c_str(),
+                 std::strerror(errno ? errno : EIO));
+    return false;
+}

@@ -1,5 +1,0 @@
-#include "frame/taste.h"
-
-#include "platform/conio.h"
-
-void TASTE() { SCAN = static_cast<int16_t>((bioskey(0) >> 8) & 0xFF); }

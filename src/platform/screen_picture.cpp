@@ -1,0 +1,40 @@
+#include "platform/screen_picture.h"
+
+#include <algorithm>
+
+#include "platform/snapshot.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kCellHeight = 16;
+constexpr int kTextTop = (kScreenHeight - kTextRows * kCellHeight) / 2;
+
+// The text cursor over the cell picture, in the colour of the text under it.
+void draw_cursor(const TextScreen& text, uint8_t* cells) {
+    if (!text.cursor_shown()) return;
+    const uint8_t colour = text.at(text.cursor_column, text.cursor_row).attr & 0x0F;
+    const int first = text.cursor == CursorShape::block ? 0 : 14;
+    for (int y = first; y < kCellHeight; ++y) {
+        uint8_t* row = cells + (text.cursor_row * kCellHeight + y) * kScreenWidth + text.cursor_column * 8;
+        std::fill(row, row + 8, colour);
+    }
+}
+
+}  // namespace
+
+void compose_screen_picture(const Display& shown, bool blink_visible, uint8_t* pixels640x480) {
+    if (shown.mode == Mode::graphics) {
+        std::copy(shown.graphics.pixels.begin(), shown.graphics.pixels.end(), pixels640x480);
+        return;
+    }
+    uint8_t* end = pixels640x480 + kScreenWidth * kScreenHeight;
+    uint8_t* cells = pixels640x480 + kTextTop * kScreenWidth;
+    std::fill(pixels640x480, cells, 0);
+    render_text_screen(shown.text, blink_visible, cells);
+    if (blink_visible) draw_cursor(shown.text, cells);
+    std::fill(cells + kScreenWidth * kTextRows * kCellHeight, end, 0);
+}
+
+}  // namespace platform

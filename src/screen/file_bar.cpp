@@ -1,0 +1,13 @@
+#include "screen/file_bar.h"
+
+#include "platform/bgi.h"
+#include "screen/colours.h"
+
+void draw_file_bar(std::string_view dateiname) {
+    setfillstyle(SOLID_FILL, GRUEN);
+    bar(11, 428, 179, 441);
+    setcolor(WEIS);
+    outtextxy(15, 431, "Datei:");
+    outtextxy(70, 431, dateiname);
+    rectangle(10, 427, 180, 442);
+}

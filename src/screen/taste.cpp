@@ -1,0 +1,5 @@
+#include "screen/taste.h"
+
+#include "platform/conio.h"
+
+void TASTE() { SCAN = static_cast<int16_t>((bioskey(0) >> 8) & 0xFF); }

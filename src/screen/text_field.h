@@ -1,0 +1,46 @@
+#pragma once
+// printf into a fixed text field, cut to its capacity instead of overrunning it.
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+template <std::size_t N, typename... Args>
+void format_text(char (&field)[N], const char* format, Args... args) {
+    std::snprintf(field, N, format, args...);
+}
+
+// A number by its fixed conversion ("%6.2f"); when that would take more than
+// room characters, in the short form "4.38e+34" instead (fewer digits where
+// even that is too long), so that a cut never turns it into another number.
+inline std::string fitted_number(const char* conversion, double value, std::size_t room) {
+    char text[400];  // "%f" of the largest double
+    int length = std::snprintf(text, sizeof text, conversion, value);
+    for (int digits = 2; digits >= 0 && (length < 0 || static_cast<std::size_t>(length) > room); --digits)
+        length = std::snprintf(text, sizeof text, "%.*e", digits, value);
+    return std::string(text, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+// fitted_number into a fixed text field.
+template <std::size_t N>
+void format_number(char (&field)[N], const char* conversion, double value) {
+    static_assert(N >= 8, "the shortest form of a double takes up to 7 characters");
+    const std::string text = fitted_number(conversion, value, N - 1);
+    std::memcpy(field, text.c_str(), text.size() + 1);
+}
+
+// A text field up to its NUL, never past its end.
+template <std::size_t N>
+std::string_view field_text(const char (&field)[N]) {
+    return std::string_view(field, strnlen(field, N));
+}
+
+// Copies a NUL-terminated text, cut to the field's capacity.
+template <std::size_t N>
+void copy_text(char (&field)[N], const char* text) {
+    std::size_t i = 0;
+    for (; i + 1 < N && text[i] != '\0'; ++i) field[i] = text[i];
+    field[i] = '\0';
+}

@@ -1,0 +1,30 @@
+// The page's side is in page.js (window.klemmPage); these only pass the call on.
+#include "web/page_calls.h"
+
+#include <emscripten.h>
+
+namespace web {
+
+namespace {
+
+EM_JS(void, js_show, (const uint32_t* rgba), { klemmPage.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4)); });
+EM_JS(void, js_tone, (int hz), { klemmPage.tone(hz); });
+EM_JS(void, js_waiting, (int count, int column, int row), { klemmPage.waiting(count, column, row); });
+EM_JS(void, js_save_files, (), { klemmPage.saveFiles(); });
+EM_JS(void, js_print_job, (const char* bytes, std::size_t size),
+      { klemmPage.printJob(HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(void, js_print_sheet, (const uint8_t* shades, int width, int height),
+      { klemmPage.printSheet(HEAPU8.subarray(shades, shades + width * height), width, height); });
+EM_JS(void, js_program_ended, (const char* message), { klemmPage.programEnded(UTF8ToString(message)); });
+
+}  // namespace
+
+void page_show(const uint32_t* rgba) { js_show(rgba); }
+void page_tone(int hz) { js_tone(hz); }
+void page_waiting(int count, int cursor_column, int cursor_row) { js_waiting(count, cursor_column, cursor_row); }
+void page_save_files() { js_save_files(); }
+void page_print_job(const char* bytes, std::size_t size) { js_print_job(bytes, size); }
+void page_print_sheet(const uint8_t* shades, int width, int height) { js_print_sheet(shades, width, height); }
+void page_program_ended(const char* message) { js_program_ended(message); }
+
+}  // namespace web

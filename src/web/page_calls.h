@@ -1,0 +1,25 @@
+#pragma once
+// What the program asks of the page (page.js carries these out).
+#include <cstddef>
+#include <cstdint>
+
+namespace web {
+
+// Shows a 640 x 480 picture of RGBA bytes in the canvas.
+void page_show(const uint32_t* rgba);
+void page_tone(int hz);  // 0: silence
+// The program waits for a key, having taken count keys so far, with the text
+// cursor at that cell (-1 when none is shown). The browser test knows from
+// it that the program has caught up with the keys it sent, and where the
+// cursor blinks.
+void page_waiting(int count, int cursor_column, int cursor_row);
+// Writes the working directory through to the browser's storage.
+void page_save_files();
+// Offers a print job: its printer bytes for download, and then each sheet of
+// its preview (shades 0xFF paper to 0x00 black, row by row).
+void page_print_job(const char* bytes, std::size_t size);
+void page_print_sheet(const uint8_t* shades, int width, int height);
+// Says that the program ended and offers to start it again.
+void page_program_ended(const char* message);
+
+}  // namespace web

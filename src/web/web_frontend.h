@@ -1,0 +1,45 @@
+#pragma once
+// The browser front end: the screen in the page's canvas, the PC keyboard
+// from the page's key events, the speaker through Web Audio. Blocking waits
+// sleep through Asyncify, so the page stays alive while the program waits.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/browser_keys.h"
+#include "platform/frontend.h"
+#include "platform/window_pacing.h"
+
+namespace web {
+
+class WebFrontend : public platform::Frontend {
+public:
+    platform::KeyEvent wait_key(const platform::Display& shown) override;
+    void present(const platform::Display& shown) override;
+    void tone(int hz) override;
+    void silence() override;
+    void pause(int ms, const platform::Display& shown) override;
+
+    // A key went down in the page (see BrowserKeys). Returns whether it is
+    // one of the PC keyboard's, so that the page keeps the browser from acting on it.
+    bool key_down(std::string_view code, std::string_view typed, platform::KeyModifiers mods) {
+        return keys_.key_down(code, typed, mods);
+    }
+
+private:
+    void draw(const platform::Display& shown);
+    // Sleeps a little, drawing first when the blink phase asks for it.
+    void idle(const platform::Display& shown, unsigned ms);
+
+    platform::BrowserKeys keys_;
+    int keys_taken_ = 0;
+    unsigned long files_saved_ = 0;  // files_replaced() when last written to the browser's storage
+    platform::FramePacer pacer_;  // as in the window
+    std::array<uint8_t, platform::kScreenWidth * platform::kScreenHeight> picture_{};
+    std::array<uint32_t, platform::kScreenWidth * platform::kScreenHeight> rgba_{};
+};
+
+// The front end the page's key events go to while the program runs.
+void attach(WebFrontend* frontend);
+
+}  // namespace web

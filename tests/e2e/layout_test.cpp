@@ -1,0 +1,77 @@
+// The folders of src/ depend on each other in one direction only: each
+// includes from the folders below it, never from one above or beside it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, std::set<std::string>> kMayUse = {
+    {"platform", {}},
+    {"screen", {"platform"}},
+    {"record", {"platform"}},
+    {"files", {"record", "screen", "platform"}},
+    {"print", {"record", "screen", "platform"}},
+    {"measure", {"record", "screen", "platform"}},
+    {"input", {"files", "print", "record", "screen", "platform"}},
+    {"calc", {"input", "print", "record", "screen", "platform"}},
+    {"frame", {"calc", "input", "files", "print", "measure", "record", "screen", "platform"}},
+    {"web", {"frame", "platform"}},
+};
+
+// The folders a source file includes from, with the headers named.
+std::multimap<std::string, std::string> includes_of(const fs::path& file) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*"([a-z_]+)/([^"]+)\")");
+    std::multimap<std::string, std::string> out;
+    std::ifstream in(file);
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_search(line, m, kInclude)) out.emplace(m[1], m[2]);
+    return out;
+}
+
+TEST(Layout, EveryFolderIncludesOnlyFromTheFoldersBelowIt) {
+    const fs::path src = fs::path(KLEMM_SOURCE_DIR) / "src";
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path rel = fs::relative(entry.path(), src);
+        if (rel.extension() != ".cpp" && rel.extension() != ".h") continue;
+        ++files;
+        const std::string folder = rel.has_parent_path() ? rel.begin()->string() : "";
+        for (const auto& [used, header] : includes_of(entry.path())) {
+            if (used == folder) continue;
+            if (folder.empty()) {  // main.cpp picks the front end
+                EXPECT_TRUE(used == "frame" || used == "platform") << rel << " includes " << used << "/" << header;
+                continue;
+            }
+            ASSERT_TRUE(kMayUse.contains(folder)) << "a folder of its own: " << folder;
+            EXPECT_TRUE(kMayUse.at(folder).contains(used)) << rel << " includes " << used << "/" << header;
+            // The records need no more of the platform than its code page.
+            if (folder == "record") {
+                EXPECT_EQ(header, "cp437.h") << rel;
+            }
+        }
+    }
+    EXPECT_GT(files, 50);
+}
+
+// The calculation needs the record alone, so that `klemm calc` runs it alone.
+TEST(Layout, TheCalculationIncludesTheRecordOnly) {
+    const fs::path calc = fs::path(KLEMM_SOURCE_DIR) / "src" / "calc";
+    for (const char* file : {"berechnung.h", "berechnung.cpp"}) {
+        for (const auto& [used, header] : includes_of(calc / file)) {
+            EXPECT_TRUE(used == "record" || (used == "calc" && header == "berechnung.h"))
+                << file << " includes " << used << "/" << header;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// `klemm calc --help`: every input field with its kind, unit and values, and
+// the values it names are the ones klemm calc takes.
+#include "frame/calc_help.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "frame/calc_command.h"
+#include "record/input_fields.h"
+
+namespace {
+
+int calc_status(const std::vector<std::string>& args) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = run_calc_command(args);
+    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
+    return status;
+}
+
+std::string row_of(const std::string& help, const std::string& name) {
+    std::istringstream in(help);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("  " + name + " ")) return line;
+    return "";
+}
+
+TEST(CalcHelp, ListsEveryFieldWithKindUnitAndValues) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run_calc_command({"DKGEW=10", "--help"}), 0) << "help wins over the rest";
+    const std::string help = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(help, calc_help());
+    EXPECT_TRUE(help.starts_with("usage: klemm calc [FILE.klm] [NAME=VALUE ...] [--json]\n"));
+    for (const InputField& f : input_fields()) EXPECT_NE(row_of(help, f.name), "") << f.name;
+    EXPECT_EQ(row_of(help, "DATEINAME"), "") << "not an input of the calculation";
+
+    EXPECT_EQ(row_of(help, "DKGEW"), "  DKGEW      integer  mm       -32768 to 32767");
+    EXPECT_EQ(row_of(help, "WPZUL"), "  WPZUL      number   N/mm²    any finite number");
+    EXPECT_EQ(row_of(help, "KLWINKEL"), "  KLWINKEL   number   degrees  any finite number");
+    EXPECT_EQ(row_of(help, "KLM25"), "  KLM25      word              one word of at most 19 characters");
+    EXPECT_EQ(row_of(help, "ZAHL3"), "  ZAHL3      count             0 to 10");
+    EXPECT_EQ(row_of(help, "KL3"), "  KL3        series   Nm       at most 10 values, as KL3=10,20; sets ZAHL3");
+    EXPECT_NE(row_of(help, "KOMMENTAR").find("at most 29 characters"), std::string::npos);
+}
+
+// The limits the help gives, just inside and just outside, as klemm calc takes them.
+TEST(CalcHelp, TheLimitsItNamesAreTheOnesTaken) {
+    struct Limit {
+        std::string inside, outside;
+    };
+    const Limit limits[] = {
+        {"DKGEW=32767", "DKGEW=32768"},
+        {"DKGEW=-32768", "DKGEW=-32769"},
+        {"ZAHLM=10", "ZAHLM=11"},
+        {"ZAHL5=0", "ZAHL5=-1"},
+        {"KLM25=" + std::string(19, 'G'), "KLM25=" + std::string(20, 'G')},
+        {"WEMAT=" + std::string(9, 'S'), "WEMAT=" + std::string(10, 'S')},
+        {"KOMMENTAR=" + std::string(29, 'k'), "KOMMENTAR=" + std::string(30, 'k')},
+        {"MOM=1,2,3,4,5,6,7,8,9,10", "MOM=1,2,3,4,5,6,7,8,9,10,11"},
+        {"MY=3.4e38", "MY=3.5e38"},
+    };
+    for (const Limit& l : limits) {
+        EXPECT_NE(calc_status({l.inside}), 2) << l.inside;
+        EXPECT_EQ(calc_status({l.outside}), 2) << l.outside;
+    }
+}
+
+}  // namespace

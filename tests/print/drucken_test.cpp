@@ -1,0 +1,99 @@
+// HARD, DRUCKTEIL1 and DRUCKTEIL2 on a running platform: the job that reaches
+// the printer, its trace line, and a screen left as it was.
+#include "print/drucken.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "frame/selection_menu.h"
+#include "platform/bgi.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "print/hardcopy_check.h"
+#include "print/report_stream.h"
+#include "support/file_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DruckenTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("klemm_drucken_test_" + std::to_string(::getpid()));
+    void SetUp() override {
+        fs::create_directories(dir);
+        trace = std::make_unique<platform::Trace>((dir / "trace").string());
+        machine = std::make_unique<platform::Platform>(frontend, *trace, printer);
+        platform::bind_platform(machine.get());
+    }
+    void TearDown() override {
+        platform::bind_platform(nullptr);
+        machine.reset();
+        trace.reset();
+        fs::remove_all(dir);
+    }
+    std::string printed() const { return file_bytes(dir / "klemm.prn"); }
+    std::string traced() const { return file_bytes(dir / "trace"); }
+
+    platform::HeadlessFrontend frontend{{}};
+    platform::Printer printer{(dir / "klemm.prn").string()};
+    std::unique_ptr<platform::Trace> trace;
+    std::unique_ptr<platform::Platform> machine;
+};
+
+TEST_F(DruckenTest, HardcopyOfTheScreenAsShown) {
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    draw_selection_menu();
+    setfillstyle(SOLID_FILL, 8);  // dark grey prints, light grey does not
+    bar(300, 200, 303, 203);
+    setfillstyle(SOLID_FILL, 7);
+    bar(310, 200, 313, 203);
+    const platform::Framebuffer before = machine->display().graphics;
+
+    DRUCKTEIL1();
+
+    EXPECT_EQ(machine->display().graphics.pixels, before.pixels) << "the screen stays unchanged";
+    const std::string job = printed();
+    ASSERT_EQ(job.size(), 77891u);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const int bit = 8 >> (y % 4);
+            const bool dot = static_cast<uint8_t>(job[column_byte_at(y / 4, x)]) & bit;
+            ASSERT_EQ(dot, before.at(x, y) > 7) << "pixel (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_EQ(traced(), "mode graphics\nprint 77891\n");
+}
+
+TEST_F(DruckenTest, HardWithASmallerEnde) {
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    setfillstyle(SOLID_FILL, 15);
+    bar(0, 0, 0, 0);
+    HARD(0);
+    HARD(7);
+    TestScreen one;
+    one.set(0, 0, 15);
+    EXPECT_EQ(printed(), hardcopy_stream(0, one.reader()) + hardcopy_stream(7, one.reader()));
+    EXPECT_EQ(traced(), "mode graphics\nprint 660\nprint 1309\n");
+}
+
+TEST_F(DruckenTest, ReportOfTheCurrentRecord) {
+    const InputRecord saved = input;
+    input.DKGEW = 12;
+    input.DWELLE = 30;
+    DRUCKTEIL2();
+    const std::string expected = report_stream(input);
+    input = saved;
+    EXPECT_EQ(printed(), expected);
+    EXPECT_NE(expected.find("= M 12   "), std::string::npos);
+    EXPECT_EQ(traced(), "print " + std::to_string(expected.size()) + "\n");
+}
+
+}  // namespace

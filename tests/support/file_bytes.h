@@ -1,0 +1,13 @@
+#pragma once
+// The whole content of a file, byte for byte; empty when it cannot be read.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+inline std::string file_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}

@@ -1,0 +1,330 @@
+#!/usr/bin/env node
+// klemm's web build in a real browser: Debian's chromium, headless, driven by
+// puppeteer-core, the page served on the loopback address. The same keys go
+// to the page and, as a key script, to the headless program; the canvas must
+// show exactly the headless snapshots.
+//
+//   node browser_test.js --klemm build/klemm --site build-web/site [--shots DIR]
+'use strict';
+const assert = require('assert');
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const {readIndexedPng} = require('./indexed_png');
+const {serve} = require('../../scripts/serve-web');
+
+const options = {};
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = path.resolve(process.argv[i + 1]);
+if (!options.klemm || !options.site) {
+  console.error('usage: browser_test.js --klemm KLEMM_BINARY --site SITE_DIR [--shots DIR]');
+  process.exit(2);
+}
+
+// The reference case through the forms (clamps 2 to 5 left with Q), then the
+// calculation and the comparison of the clamps.
+const GENERAL = 'F1 a 10 ENTER b 50 ENTER c 0.15 ENTER ESC';
+const SHAFT = 'F2 a St37 ENTER b 40 ENTER c 600 ENTER d 210000 ENTER ESC';
+const CLAMP1 = 'F3 a C45 ENTER b 30 ENTER c 30 ENTER d 600 ENTER e 210000 ENTER ESC';
+const CLAMPS25 = 'F4 a 35 ENTER b 45 ENTER c 36 ENTER d 20 ENTER e GG25 ENTER f 100 ENTER Q';
+const REFERENCE = `SPACE F10 ${GENERAL} ${SHAFT} ${CLAMP1} ${CLAMPS25} F10 F9 F8`;
+
+// Key-script names as the browser's keys.
+const NAMED = {ESC: 'Escape', ENTER: 'Enter', SPACE: 'Space', TAB: 'Tab', BKSP: 'Backspace',
+               UP: 'ArrowUp', DOWN: 'ArrowDown', LEFT: 'ArrowLeft', RIGHT: 'ArrowRight'};
+for (let n = 1; n <= 10; ++n) NAMED['F' + n] = 'F' + n;
+
+// The number of key events a token gives (see the key script rules).
+function eventCount(token) {
+  return NAMED[token] || /^[SCA]-F\d+$/.test(token) ? 1 : [...token].length;
+}
+
+async function press(page, token) {
+  const modified = /^([SCA])-(F\d+)$/.exec(token);
+  if (modified) {
+    const modifier = {S: 'Shift', C: 'Control', A: 'Alt'}[modified[1]];
+    await page.keyboard.down(modifier);
+    await page.keyboard.press(modified[2]);
+    await page.keyboard.up(modifier);
+  } else if (NAMED[token]) {
+    await page.keyboard.press(NAMED[token]);
+  } else {
+    for (const ch of token) await page.keyboard.press(ch);
+  }
+}
+
+// The headless program's snapshots of the same keys: snap(n) is the screen
+// before key event n.
+// files: names and bytes of the data files in its working directory.
+function headlessSnapshots(script, work, files = {}) {
+  const dir = fs.mkdtempSync(path.join(work, 'snaps-'));
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
+  const keys = path.join(dir, 'keys.txt');
+  fs.writeFileSync(keys, script + '\n');
+  execFileSync(options.klemm, ['--headless', '--keys', keys, '--snap', dir, '--printer', path.join(dir, 'klemm.prn')],
+               {cwd: dir, timeout: 60000});
+  const snap = (n) => readIndexedPng(path.join(dir, String(n).padStart(4, '0') + '.png'));
+  snap.printed = path.join(dir, 'klemm.prn');
+  snap.dir = dir;
+  return snap;
+}
+
+// The native print preview's pages of a printer stream.
+function nativePreview(prn, work) {
+  const dir = fs.mkdtempSync(path.join(work, 'preview-'));
+  execFileSync(options.klemm, ['print-preview', prn, dir], {timeout: 60000});
+  return fs.readdirSync(dir).filter((f) => /^page-\d+\.png$/.test(f)).sort().map((f) => readIndexedPng(path.join(dir, f)));
+}
+
+function mapBytes(files) {
+  return Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, Buffer.from(bytes)]));
+}
+
+// Compares a preview page the page made (a PNG behind a blob address) with the native one.
+async function previewMatches(page, url, expected) {
+  const shades = Buffer.from(expected.pixels.map((i) => expected.palette[i][0]));
+  return page.evaluate(async (url, base64, width, height) => {
+    const want = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+    if (bitmap.width !== width || bitmap.height !== height) return `${bitmap.width} x ${bitmap.height}`;
+    const canvas = new OffscreenCanvas(width, height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const rgba = context.getImageData(0, 0, width, height).data;
+    let wrong = 0;
+    for (let i = 0; i < want.length; ++i) if (rgba[i * 4] !== want[i] || rgba[i * 4 + 1] !== want[i]) ++wrong;
+    return wrong ? `${wrong} pixels differ` : 'same';
+  }, url, shades.toString('base64'), expected.width, expected.height);
+}
+
+// Compares the canvas with an indexed snapshot (640 x 480 graphics, or the
+// 640 x 400 text cells centred in the canvas, black above and below), for up
+// to a second: blinking cells show in one phase of the blink. Pixels within
+// skip ([x0, y0, x1, y1] of the canvas, ends excluded) and the cell of the
+// cursor (which snapshots leave out) are not compared.
+async function canvasMatches(page, snapshot, skip = [0, 0, 0, 0]) {
+  return page.evaluate(async (base64, height, palette, skip) => {
+    const cursor = klemmPage.state.cursor;
+    const cell = cursor ? [cursor.column * 8, 40 + cursor.row * 16] : [-99, -99];
+    const expected = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const top = (480 - height) / 2;
+    const context = document.getElementById('screen').getContext('2d');
+    let result = null;
+    for (const until = performance.now() + 1000; performance.now() < until;) {
+      const rgba = context.getImageData(0, 0, 640, 480).data;
+      let wrong = 0, first = null;
+      for (let y = 0; y < 480; ++y) {
+        for (let x = 0; x < 640; ++x) {
+          if (x >= skip[0] && x < skip[2] && y >= skip[1] && y < skip[3]) continue;
+          if (x >= cell[0] && x < cell[0] + 8 && y >= cell[1] && y < cell[1] + 16) continue;
+          const inside = y >= top && y < top + height;
+          const colour = palette[inside ? expected[(y - top) * 640 + x] : 0];
+          const at = (y * 640 + x) * 4;
+          if (rgba[at] !== colour[0] || rgba[at + 1] !== colour[1] || rgba[at + 2] !== colour[2]) {
+            ++wrong;
+            first = first || [x, y];
+          }
+        }
+      }
+      result = {wrong, first};
+      if (wrong === 0) break;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return result;
+  }, Buffer.from(snapshot.pixels).toString('base64'), snapshot.height, snapshot.palette, skip);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitForKeys(page, count) {
+  await page.waitForFunction((n) => klemmPage.state.keysTaken === n, {timeout: 10000}, count);
+}
+
+// Sends the tokens one by one from a freshly started program; after each,
+// once the program waits again, the canvas must show the headless snapshot.
+async function typeAndCompare(page, tokens, snap, {skip}, after = async () => {}) {
+  let sent = 0;
+  for (const token of tokens) {
+    await press(page, token);
+    sent += eventCount(token);
+    await waitForKeys(page, sent);
+    const r = await canvasMatches(page, snap(sent + 1), skip);
+    assert.strictEqual(r.wrong, 0, `after "${token}" (key ${sent}) ${r.wrong} pixels differ, the first at ${r.first}`);
+    await after(token);
+  }
+}
+
+const results = [];
+async function check(name, body) {
+  try {
+    await body();
+    results.push([name, null]);
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push([name, error]);
+    console.log(`FAIL ${name}\n     ${String(error.message || error).split('\n').join('\n     ')}`);
+  }
+}
+
+async function main() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'klemm-browser-'));
+  const server = await new Promise((resolve) => {
+    const s = serve(options.site, 0, (port) => resolve(Object.assign(s, {url: `http://127.0.0.1:${port}/`})));
+  });
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--user-data-dir=' + path.join(work, 'profile')];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
+                                          args, defaultViewport: {width: 1200, height: 800}});
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+    const shot = async (name) => {
+      if (options.shots) await page.screenshot({path: path.join(options.shots, name + '.png')});
+    };
+    if (options.shots) fs.mkdirSync(options.shots, {recursive: true});
+
+    await page.goto(server.url);
+    await waitForKeys(page, 0);
+    // From the start of the page's navigation to the title screen drawn.
+    const loadToTitle = Math.round(await page.evaluate(() => window.klemmFirstFrameMs));
+    const sizes = ['klemm.wasm', 'klemm.js', 'index.html'].map(
+        (f) => `${f} ${fs.statSync(path.join(options.site, f)).size} bytes`);
+    console.log(`note: ${sizes.join(', ')}; page load to title ${loadToTitle} ms`);
+    await page.evaluate(() => {
+      window.notReloaded = true;
+      // Registered after the page's own listener: sees whether it kept the key from the browser.
+      window.keysKept = [];
+      document.addEventListener('keydown', (e) => keysKept.push([e.code, e.ctrlKey, e.altKey, e.defaultPrevented]));
+    });
+
+    // The reference case, F9, F8, its hardcopy (Shift+F6, back to the menu),
+    // keys the browser has a meaning for, and F5 there.
+    const tokens = (REFERENCE + ' S-F6 TAB BKSP C-F5 A-F4 F7 ESC F6 F5').split(' ');
+    const snap = headlessSnapshots(tokens.join(' '), work);
+    await check('title screen as headless', async () => {
+      const r = await canvasMatches(page, snap(1));
+      assert.strictEqual(r.wrong, 0, `${r.wrong} pixels differ, the first at ${r.first}`);
+      await shot('title');
+    });
+    await check('reference case through the forms, F9, F8, Shift+F6, F5: every screen as headless', async () => {
+      await typeAndCompare(page, tokens, snap, {}, async (token) => {
+        if (token === 'F3') await shot('form');
+        if (token === 'F8') await shot('comparison');
+        if (token === 'S-F6') await page.waitForFunction(() => klemmPage.jobs.length === 1, {timeout: 10000});
+      });
+      await shot('forces');
+    });
+    await check('F5 in the menu opens the forces screen and does not reload the page', async () => {
+      assert.strictEqual(await page.evaluate(() => window.notReloaded), true);
+    });
+    await check('Shift+F6 offers the print job, the same bytes as the native program\'s, and its preview', async () => {
+      const jobs = await page.evaluate(() => klemmPage.jobs.map((j) => Array.from(j.bytes)));
+      assert.strictEqual(jobs.length, 1);
+      const native = fs.readFileSync(snap.printed);
+      assert.ok(Buffer.from(jobs[0]).equals(native), `${jobs[0].length} bytes, the native program's ${native.length}`);
+      const expected = nativePreview(snap.printed, work);
+      const urls = await page.evaluate(() => Promise.all(klemmPage.jobs[0].pages));
+      assert.ok(expected.length > 0);
+      assert.strictEqual(urls.length, expected.length, 'preview pages');
+      for (let i = 0; i < urls.length; ++i) assert.strictEqual(await previewMatches(page, urls[i], expected[i]), 'same');
+      await shot('print-job');
+    });
+    await check('F1, F5 to F10, Ctrl+F5, Alt+F4, Backspace, Tab: all kept from the browser', async () => {
+      const kept = await page.evaluate(() => keysKept);
+      const wanted = ['F1', 'F5', 'F6', 'F7', 'F10', 'Backspace', 'Tab'];
+      for (const code of wanted) assert.ok(kept.some(([c]) => c === code), `${code} was not pressed`);
+      assert.ok(kept.some(([c, ctrl]) => c === 'F5' && ctrl) && kept.some(([c, , alt]) => c === 'F4' && alt));
+      const let_through = kept.filter(([c, , , prevented]) => !prevented && !/^(Control|Shift)/.test(c)).map(([c]) => c);
+      assert.deepStrictEqual(let_through, [], 'keys the browser acted on');
+    });
+    await check('ESC ESC ends the program; the page offers to start again', async () => {
+      for (const token of ['ESC', 'ESC', 'ESC']) await press(page, token);
+      await page.waitForFunction(() => klemmPage.state.ended, {timeout: 5000});
+      assert.strictEqual(await page.$eval('#ended', (e) => e.hidden), false);
+      await shot('ended');
+      await page.click('#again');
+      await page.waitForFunction(() => window.klemmPage && klemmPage.state.keysTaken === 0 && !window.notReloaded,
+                                 {timeout: 10000});
+      const r = await canvasMatches(page, snap(1));
+      assert.strictEqual(r.wrong, 0, `the title after starting again: ${r.wrong} pixels differ`);
+    });
+    await check('a plausibility warning sounds 300 Hz as a square wave through Web Audio', async () => {
+      // Clamps 2 to 5 left with ESC: the zeroed record breaks the first rule.
+      for (const token of ['SPACE', 'F10', 'F4', 'ESC']) await press(page, token);
+      await page.waitForFunction(() => klemmPage.state.sounds.length >= 2, {timeout: 5000});
+      const sounds = await page.evaluate(() => klemmPage.state.sounds);
+      assert.deepStrictEqual(sounds.map((s) => s.hz), [300, 0]);
+      assert.strictEqual(sounds[0].wave, 'square');
+    });
+    await check('a .klm opened from this computer is in the working directory, also after a reload', async () => {
+      const file = path.join(work, 'Versuch.klm');
+      fs.writeFileSync(file, '10\r\n50\r\n');
+      const input = await page.$('#open');
+      await input.uploadFile(file);
+      const listed = () => page.evaluate(() => [...document.querySelectorAll('#files option')].map((o) => o.text));
+      await page.waitForFunction(() => klemmPage.state.filesSaved && document.querySelector('#files option'),
+                                 {timeout: 5000});
+      assert.deepStrictEqual(await listed(), ['VERSUCH.KLM']);
+      await page.reload();
+      await waitForKeys(page, 0);
+      assert.deepStrictEqual(await listed(), ['VERSUCH.KLM']);
+      const stored = await page.evaluate(() => Array.from(FS.readFile('/klemm/Versuch.klm')));
+      assert.deepStrictEqual(Buffer.from(stored), fs.readFileSync(file));
+    });
+    await check('a data set saved with F8 F1 is listed again after a reload and downloads; the dialog as headless', async () => {
+      // The dialog shows the working directory's name, which differs: its
+      // field (row 7, columns 50 to 74) is left out of the comparison.
+      const skip = {skip: [49 * 8, 40 + 6 * 16, 74 * 8, 40 + 7 * 16]};
+      const files = () => page.evaluate(() => Object.fromEntries(
+          FS.readdir('/klemm').filter((n) => /\.klm$/i.test(n)).map((n) => [n, Array.from(FS.readFile('/klemm/' + n))])));
+      const before = await files();
+      const save = `SPACE F10 ${GENERAL} F8 F1 test2 ENTER F8`.split(' ');
+      const saving = headlessSnapshots(save.join(' '), work, mapBytes(before));
+      await typeAndCompare(page, save, saving, skip, async (token) => { if (token === 'F1') await shot('save-dialog'); });
+      await page.waitForFunction(() => klemmPage.state.filesSaved, {timeout: 5000});
+      const saved = await files();
+      const names = Object.keys(saved).filter((n) => !(n in before));
+      assert.strictEqual(names.length, 1, `saved: ${names}`);
+      const native = fs.readFileSync(path.join(saving.dir, names[0]));
+      assert.ok(Buffer.from(saved[names[0]]).equals(native), 'the same bytes as the native program saves');
+
+      await page.reload();
+      await waitForKeys(page, 0);
+      const listed = await page.evaluate(() => [...document.querySelectorAll('#files option')].map((o) => o.text));
+      assert.ok(listed.includes(names[0].toUpperCase()), `listed: ${listed}`);
+      const open = 'SPACE F10 F8'.split(' ');
+      await typeAndCompare(page, open, headlessSnapshots(open.join(' '), work, mapBytes(saved)), skip);
+
+      // "Download" gives the chosen data file as it is stored.
+      const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
+      const session = await browser.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+      await page.select('#files', names[0]);
+      await page.click('#download');
+      const got = path.join(downloads, names[0].toUpperCase());
+      for (const until = Date.now() + 5000; !fs.existsSync(got) && Date.now() < until;) await sleep(50);
+      assert.ok(fs.existsSync(got), `no download among ${fs.readdirSync(downloads)}`);
+      assert.ok(fs.readFileSync(got).equals(native));
+    });
+    await check('no error on the console', async () => {
+      assert.deepStrictEqual(problems, []);
+    });
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(work, {recursive: true, force: true});
+  }
+  const failed = results.filter(([, e]) => e).length;
+  console.log(`${results.length - failed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
