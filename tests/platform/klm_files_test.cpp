@@ -18,8 +18,10 @@ protected:
     fs::path dir = fs::temp_directory_path() / ("klemm_klm_files_test_" + std::to_string(::getpid()));
     void SetUp() override {
         fs::create_directories(dir / "X.KLM");  // a folder is no data file
+        // Eight characters with an umlaut are ten bytes in a UTF-8 name.
         for (const char* name : {"beta.klm", "Zeta.klm", "Alpha.KLM", "gamma.Klm", "eightchr.klm", "ninechars.klm",
-                                 ".hidden.klm", "notes.txt", "klm", "a.klm.bak", "daten.klmx"})
+                                 "müller12.klm", "müller123.klm", ".hidden.klm", "notes.txt", "klm", "a.klm.bak",
+                                 "daten.klmx"})
             std::ofstream(dir / name) << "0\n";
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -27,7 +29,7 @@ protected:
 
 TEST_F(KlmFilesTest, ListsDataFilesInUpperCaseSortedWithoutCase) {
     EXPECT_EQ(list_klm_files(dir), (std::vector<std::string>{"ALPHA.KLM", "BETA.KLM", "EIGHTCHR.KLM", "GAMMA.KLM",
-                                                             "ZETA.KLM"}));
+                                                             "MüLLER12.KLM", "ZETA.KLM"}));
 }
 
 TEST_F(KlmFilesTest, MissingFolderListsNothing) { EXPECT_TRUE(list_klm_files(dir / "missing").empty()); }
