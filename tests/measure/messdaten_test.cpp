@@ -15,9 +15,11 @@
 #include "input/entry_session.h"
 #include "input/measured_form.h"
 #include "platform/bgi.h"
+#include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "record/record.h"
 #include "screen/colours.h"
+#include "screen/text_field.h"
 #include "support/saved_globals.h"
 #include "support/test_machine.h"
 
@@ -233,6 +235,19 @@ TEST_F(MeasuredScreen, ValuesBeyondTheScaleAreClipped) {
     EXPECT_EQ(B3, 32);
     EXPECT_GT(count(529, 0, 600, 0, GELB), 0) << "the segment to 200 Nm reaches the top edge";
     EXPECT_EQ(pixel(600, 439), HROT);  // 385 + 5 * 10.937, cut toward zero
+}
+
+// The comment in the small font beside its caption, umlauts and sharp s
+// included, clear of the green file field.
+TEST_F(MeasuredScreen, CommentWithUmlautsBesideItsCaption) {
+    const std::string comment = platform::to_cp437("Prüfung Größe Öl Ä Ü ß 1,5");
+    copy_text(input.KOMMENTAR, comment.c_str());
+    draw_messdaten();
+    EXPECT_TRUE(small_text(190, 428, "Kommentar:", platform::LEFT_TEXT, WEIS));
+    EXPECT_TRUE(small_text(250, 428, comment, platform::LEFT_TEXT, WEIS));
+    EXPECT_EQ(count(181, 420, 249, 445, GRUEN), 0) << "nothing green beside the file field";
+    EXPECT_EQ(pixel(11, 428), GRUEN);
+    EXPECT_EQ(pixel(179, 441), GRUEN);
 }
 
 // Showing the screen with one value draws two but stores nothing: the form
