@@ -1,14 +1,18 @@
 // The hardcopy of a drawn screen (HARD, read back through getpixel, sent to
-// the printer), the report's bytes, and the print preview's rendering.
+// the printer), the report's bytes, and the print preview's rendering and its
+// PNG and PDF files.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "frame/selection_menu.h"
 #include "platform/bgi.h"
 #include "print/drucken.h"
+#include "print/pdf/printout_pdf.h"
 #include "print/hardcopy_stream.h"
 #include "print/printout.h"
+#include "print/printout_png.h"
 #include "print/report_stream.h"
 #include "support/test_machine.h"
 
@@ -54,5 +58,29 @@ void BM_RenderPrintout(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
 }
 BENCHMARK(BM_RenderPrintout)->Unit(benchmark::kMillisecond);
+
+// The whole preview of the same two sheets, as klemm print-preview writes it.
+void BM_PreviewPngPages(benchmark::State& state) {
+    const std::string stream = MenuOnScreen().hardcopy() + report_stream(InputRecord{});
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "klemm-bench-pages";
+    for (auto _ : state) {
+        PngPages pages(dir.string());
+        printout::render_printout(stream, [&](const printout::Sheet& s) { pages.add(s); });
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PreviewPngPages)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewPdf(benchmark::State& state) {
+    const std::string stream = MenuOnScreen().hardcopy() + report_stream(InputRecord{});
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "klemm-bench.pdf";
+    for (auto _ : state) {
+        PdfPages pdf(file.string());
+        printout::render_printout(stream, [&](const printout::Sheet& s) { pdf.add(s); });
+        pdf.finish();
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_PreviewPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

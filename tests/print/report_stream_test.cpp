@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 #include "platform/cp437.h"
 
@@ -113,13 +114,17 @@ TEST(ReportStream, CodePage437Bytes) {
 }
 
 TEST(ReportStream, TextFieldsAtTheirLimits) {
-    InputRecord in;
+    // A record over non-zero bytes, so that what lies past a full field would print with it.
+    alignas(InputRecord) unsigned char memory[sizeof(InputRecord)];
+    std::memset(memory, 'X', sizeof memory);
+    InputRecord& in = *new (memory) InputRecord;
     std::strcpy(in.WEMAT, "X5CrNi1");  // seven characters fill the field exactly
-    std::memcpy(in.DATEINAME, "ABCDEFGHIJ", 10);  // no NUL: the field's ten bytes, no more
-    std::memcpy(in.KLMAT, "0123456789", 10);
+    // No NUL in the field: its own bytes, no more.
+    std::memcpy(in.DATEINAME, "ABCDEFGHIJKLM", sizeof in.DATEINAME);
+    std::memcpy(in.KLMAT, "0123456789", sizeof in.KLMAT);
     const std::string out = report_stream(in);
     EXPECT_NE(out.find("\r\nWellenmaterial                  = X5CrNi1     \r\n"), std::string::npos);
-    EXPECT_NE(out.find("\r\nDATEI                           =ABCDEFGHIJ       \r\n"), std::string::npos);
+    EXPECT_NE(out.find("\r\nDATEI                           =ABCDEFGHIJKLM       \r\n"), std::string::npos);
     EXPECT_NE(out.find("\r\nMaterial                        = 0123456789       \r\n"), std::string::npos);
 }
 
