@@ -86,8 +86,8 @@ TEST(KeyStorm, EveryRunEndsNormallyAndEverySavedFileReadsBack) {
     }
     EXPECT_GT(saved, 0);
     // The storms get everywhere.
-    for (const char* s : {"MENU", "KLEMM1", "KLEMM12", "KRAEFTE", "HILFE", "KOPFDATEN", "SPEICHERN", "FORM1",
-                          "FORM4", "FORM5"})
+    for (const char* s : {"MENU", "KLEMM1", "KLEMM12", "KRAEFTE", "HILFE", "MESSDATEN", "KOPFDATEN", "SPEICHERN",
+                          "FORM1", "FORM2", "FORM3", "FORM4", "FORM5"})
         EXPECT_TRUE(screens.count(s)) << s;
 }
 
