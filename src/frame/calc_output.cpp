@@ -85,13 +85,20 @@ ordered_json results(const ResultRecord& r, Computed computed) {
 std::string inline_json(const ordered_json& v) {
     if (v.is_object()) {
         std::string out = "{";
-        for (auto it = v.begin(); it != v.end(); ++it)
-            out += (it == v.begin() ? "" : ", ") + ordered_json(it.key()).dump() + ": " + inline_json(it.value());
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it != v.begin()) out += ", ";
+            out += ordered_json(it.key()).dump();
+            out += ": ";
+            out += inline_json(it.value());
+        }
         return out + "}";
     }
     if (v.is_array()) {
         std::string out = "[";
-        for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + inline_json(v[i]);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ", ";
+            out += inline_json(v[i]);
+        }
         return out + "]";
     }
     if (v.is_number_float()) return shortest(v.get<double>());
@@ -100,7 +107,7 @@ std::string inline_json(const ordered_json& v) {
 
 // A value for a reader: texts in quotes as they are, series as a list.
 std::string readable(const ordered_json& v) {
-    if (v.is_string()) return "\"" + v.get<std::string>() + "\"";
+    if (v.is_string()) return std::string(1, '"').append(v.get<std::string>()).append(1, '"');
     if (v.is_array()) {
         std::string out;
         for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + readable(v[i]);

@@ -46,14 +46,14 @@ TEST_F(Install, PutsProgramManualEntryAndIconUnderThePrefix) {
     for (const char* file : {"bin/klemm", "share/man/man1/klemm.1", "share/applications/klemm.desktop",
                              "share/icons/hicolor/128x128/apps/klemm.png"})
         EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
-    const auto [status, out] = shell("'" + (prefix_ / "bin/klemm").string() + "' --version");
+    const auto [status, out] = shell(std::string("'").append((prefix_ / "bin/klemm").string()).append("' --version"));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out, "klemm " KLEMM_VERSION "\n");
     // The manual page's header names the version the program says it is.
     std::ifstream page(prefix_ / "share/man/man1/klemm.1");
     std::string header;
     std::getline(page, header);
-    EXPECT_NE(header.find("\"" + out.substr(0, out.size() - 1) + "\""), std::string::npos) << header;
+    EXPECT_NE(header.find(std::string("\"").append(out, 0, out.size() - 1).append("\"")), std::string::npos) << header;
     if (installed("desktop-file-validate")) {
         const auto [valid, said] =
             shell("desktop-file-validate '" + (prefix_ / "share/applications/klemm.desktop").string() + "'");

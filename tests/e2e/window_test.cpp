@@ -113,7 +113,7 @@ class XServer {
 public:
     XServer() {
         for (int n = 90; n < 100 && !ready_; ++n) {
-            const std::string display = ":" + std::to_string(n);
+            const std::string display = std::string(":").append(std::to_string(n));
             server_ = std::make_unique<Child>(
                 std::vector<std::string>{"Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
                 std::vector<std::string>{}, ".", "/dev/null", SIGTERM);

@@ -127,7 +127,7 @@ TEST_F(MeasuredFormTest, TypingASeriesShowsItsNumbersAndValues) {
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(input.KL3[i], stored[i]) << i;
     const char* const typed[] = {"1", "2", "3", "4.5", "5"};
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(window_text(run, 40, i + 3, 3), (i < 10 ? " " : "") + std::to_string(i) + ":");
+        EXPECT_EQ(window_text(run, 40, i + 3, 3), std::string(i < 10 ? " " : "").append(std::to_string(i)).append(":"));
         EXPECT_EQ(window_cell(run, 40, i + 3).attr, attr(WEIS, MAGENTA));
         EXPECT_EQ(window_text(run, 43, i + 3, 10), (typed[i - 1] + std::string(10, ' ')).substr(0, 10));
         EXPECT_EQ(window_cell(run, 43, i + 3).attr, attr(WEIS, CYAN));

@@ -48,9 +48,14 @@ KlemmRun run_in(std::shared_ptr<ScratchDir> scratch, const std::vector<std::stri
     run.scratch = std::move(scratch);
     run.dir = dir;
     // A run that hangs fails its test with status 124 instead of stalling the suite.
-    std::string command = "cd " + quote(dir.string()) + " && timeout 60 " + quote(KLEMM_BINARY);
-    for (const std::string& a : args) command += " " + quote(a);
-    command += " 2>" + quote((dir / "stderr").string()) + " </dev/null";
+    std::string command = "cd ";
+    command += quote(dir.string());
+    command += " && timeout 60 ";
+    command += quote(KLEMM_BINARY);
+    for (const std::string& a : args) command.append(" ").append(quote(a));
+    command += " 2>";
+    command += quote((dir / "stderr").string());
+    command += " </dev/null";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.err = file_bytes(dir / "stderr");
