@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/utf8.h"
 #include "record/input_fields.h"
 
 namespace {
@@ -42,8 +43,7 @@ std::string allowed(const InputField& f, std::string_view count) {
 
 // Pads UTF-8 text to a width in characters (N/mm² is five).
 std::string padded(std::string_view text, std::size_t width) {
-    std::size_t characters = 0;
-    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    const std::size_t characters = platform::utf8_length(text);
     std::string out(text);
     if (characters < width) out.append(width - characters, ' ');
     return out;

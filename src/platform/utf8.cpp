@@ -41,6 +41,12 @@ std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& at) {
     return cp;
 }
 
+std::size_t utf8_length(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) decode_utf8(text, at);
+    return characters;
+}
+
 void append_utf8(char32_t cp, std::string& out) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

@@ -14,4 +14,7 @@ std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& at);
 
 void append_utf8(char32_t code_point, std::string& out);
 
+// Characters in the text, a malformed byte counting as one, as it shows.
+std::size_t utf8_length(std::string_view text);
+
 }  // namespace platform

@@ -53,6 +53,7 @@ TEST(Utf8, DecodesWellFormedAndStepsOverMalformedBytes) {
         std::u32string out;
         for (std::size_t at = 0; at < c.text.size();) out += decode_utf8(c.text, at).value_or(U'\uFFFD');
         EXPECT_EQ(out, c.decoded) << c.text;
+        EXPECT_EQ(utf8_length(c.text), c.decoded.size()) << c.text;
         if (c.decoded.find(U'\uFFFD') != std::u32string::npos) continue;
         std::string again;
         for (char32_t cp : c.decoded) append_utf8(cp, again);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -74,12 +75,6 @@ std::vector<std::string> read_lines(const fs::path& path, bool* all_end_in_lf) {
     std::istringstream split(content);
     for (std::string line; std::getline(split, line);) lines.push_back(line);
     return lines;
-}
-
-std::size_t utf8_length(const std::string& s) {
-    std::size_t n = 0;
-    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
 }
 
 class SnapshotTest : public ::testing::Test {
@@ -176,7 +171,7 @@ TEST_F(SnapshotTest, TextScreenWritesPictureCharactersAndAttributes) {
     const auto chars = read_lines(dir / "12345.txt", &lf);
     EXPECT_TRUE(lf);
     ASSERT_EQ(chars.size(), 25u);
-    for (const std::string& line : chars) EXPECT_EQ(utf8_length(line), 80u) << line;
+    for (const std::string& line : chars) EXPECT_EQ(platform::utf8_length(line), 80u) << line;
     EXPECT_EQ(chars[0].substr(0, 8), "A \u263A\u00E4x");
     EXPECT_EQ(chars[1], std::string(80, ' '));
     EXPECT_EQ(chars[24], std::string(79, ' ') + "\u2588");
