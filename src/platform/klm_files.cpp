@@ -7,10 +7,19 @@ namespace platform {
 
 namespace {
 
-// Names are compared the DOS way: ASCII letters without regard to case.
+// Names are compared the DOS way, as code page 437 with a German country
+// setting folds them: ASCII letters and ä, ö, ü without regard to case (ß has
+// no upper case there and stays). In UTF-8, ä ö ü are C3 A4/B6/BC and Ä Ö Ü
+// C3 84/96/9C; other bytes stay as they are, even where not valid UTF-8.
 std::string upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char& c = s[i];
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < s.size()) {
+            const auto next = static_cast<unsigned char>(s[i + 1]);
+            if (next == 0xA4 || next == 0xB6 || next == 0xBC) s[++i] = static_cast<char>(next - 0x20);
+        }
     }
     return s;
 }

@@ -159,6 +159,26 @@ TEST_F(SpeichernTest, F2LoadsWithoutRegardToCase) {
     EXPECT_EQ(run.row_text(7, 26, 2), "F2");
 }
 
+// Umlauts fold like ASCII letters: mäh.klm is listed as MÄH.KLM, loaded
+// under any spelling and replaced rather than joined by a second file.
+TEST_F(SpeichernTest, UmlautsInNamesWithoutRegardToCase) {
+    for (const char* typed : {"MÄH", "Mäh", "mäH"}) {
+        InputRecord saved_set;
+        saved_set.DKGEW = 20;
+        file("mäh.klm", write_klm(saved_set));
+        input = InputRecord{};
+        const EntryRun load = run_entry(SPEICHERN, std::string("F2 ") + typed + " ENTER");
+        ASSERT_TRUE(load.returned) << typed;
+        EXPECT_EQ(load.row_text(8, 1, 7), "MÄH.KLM") << typed;
+        EXPECT_EQ(input.DKGEW, 20) << typed;
+        input.DKGEW = 16;
+        ASSERT_TRUE(run_entry(SPEICHERN, std::string("F1 ") + typed + " ENTER").returned) << typed;
+        EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir), {}), std::vector<fs::path>{dir / "mäh.klm"})
+            << typed;
+        EXPECT_EQ(file_bytes("mäh.klm"), write_klm(input)) << typed;
+    }
+}
+
 // The error line: tone, message, a key; another key asks for a name again
 // with the choice still blinking, ESC ends the dialog.
 TEST_F(SpeichernTest, ErrorsAskForANameAgain) {
