@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -24,17 +26,11 @@ std::string upper(std::string s) {
     return s;
 }
 
-// Characters, not bytes: the dialog's eight may include umlauts, which take
-// two bytes each in a UTF-8 file name.
-std::size_t characters(const std::string& utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 bool is_klm_name(const std::string& name) {
     constexpr std::size_t kMaxStem = 8;  // the longest name the dialog takes
     if (name.size() <= 4 || name.front() == '.') return false;
-    return upper(name.substr(name.size() - 4)) == ".KLM" && characters(name) <= kMaxStem + 4;
+    // Characters, not bytes: the eight may hold umlauts, two bytes each here.
+    return upper(name.substr(name.size() - 4)) == ".KLM" && utf8_length(name) <= kMaxStem + 4;
 }
 
 bool is_regular(const std::filesystem::directory_entry& entry) {
