@@ -1,11 +1,15 @@
 #include "platform/printer.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -41,12 +45,29 @@ std::optional<std::string> pipe_to(const std::string& command, std::string_view 
 }
 
 std::optional<std::string> append_to(const std::string& path, std::string_view bytes) {
+    // A file size limit must not kill the program either; the job just fails.
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return reason("cannot open " + path);
+    if (!f) {
+        std::signal(SIGXFSZ, old_handler);
+        return reason("cannot open " + path);
+    }
+    // A job cut off part-way would print as garbage after the jobs before it,
+    // so a failed job is taken back out of a plain file. A device (a real
+    // printer port) cannot be cut back and is left alone.
+    struct stat before {};
+    const bool cut_back = fstat(fileno(f), &before) == 0 && S_ISREG(before.st_mode);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
     std::optional<std::string> failure;
     if (!written) failure = reason("cannot write " + path);
+    // Closed before the cut, so that no bytes still buffered land after it.
     if (std::fclose(f) != 0 && !failure) failure = reason("cannot write " + path);
+    if (failure && cut_back) {
+        std::error_code error;
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(before.st_size), error);
+        if (error) *failure += " (the part written stays in the file: " + error.message() + ")";
+    }
+    std::signal(SIGXFSZ, old_handler);
     return failure;
 }
 

@@ -1,6 +1,7 @@
 // Printing in the running program: Shift+F6 on every graphics screen and in
 // the data-entry menu, and the printer destinations.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,26 @@ TEST(PrintingRun, FailingDestinationsDropTheJob) {
                   (std::vector<std::string>{"print dropped 77891", "mode graphics", "screen MENU"}));
         EXPECT_EQ(run.trace.back(), "end keys");
     }
+}
+
+// A disk that fills part-way through a job: the file size limit, which the
+// program's run inherits, stops the writes at a byte count of our choosing.
+TEST(PrintingRun, JobCutOffPartWayLeavesTheFileAsItWas) {
+    const std::string earlier = "an earlier job\f";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 40000;  // the hardcopy (77891 bytes) stops part-way, the report fits
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const KlemmRun run = run_klemm_with_files(kBothJobs, {{"jobs.prn", earlier}}, false, {"--printer", "jobs.prn"});
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "klemm: print job of 77891 bytes dropped: cannot write jobs.prn: File too large\n");
+    EXPECT_EQ(run.lines("print"), (std::vector<std::string>{"print dropped 77891", "print 1146"}));
+    // Sizes first: a cut job left behind would print as pages of binary here.
+    const std::string left = file_bytes(run.dir / "jobs.prn"), wanted = earlier + report_stream(InputRecord{});
+    EXPECT_EQ(left.size(), wanted.size());
+    EXPECT_TRUE(left == wanted);
 }
 
 }  // namespace

@@ -141,8 +141,8 @@ KlemmRun run_klemm_snapped(const std::string& key_script, const std::vector<std:
 }
 
 KlemmRun run_klemm_with_files(const std::string& key_script, const std::map<std::string, std::string>& files,
-                              bool snapped) {
-    return run_script(key_script, {}, snapped, files);
+                              bool snapped, const std::vector<std::string>& extra) {
+    return run_script(key_script, extra, snapped, files);
 }
 
 KlemmRun run_klemm_args(const std::vector<std::string>& args) { return run_in(fresh_dir(), args); }

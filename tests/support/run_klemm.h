@@ -51,7 +51,7 @@ KlemmRun run_klemm_snapped(const std::string& key_script, const std::vector<std:
 // run_klemm_snapped (or run_klemm) in a working folder that first holds these
 // files (name, bytes).
 KlemmRun run_klemm_with_files(const std::string& key_script, const std::map<std::string, std::string>& files,
-                              bool snapped = true);
+                              bool snapped = true, const std::vector<std::string>& extra = {});
 
 // Runs the program with exactly these arguments (no script), capturing stderr.
 KlemmRun run_klemm_args(const std::vector<std::string>& args);
