@@ -47,9 +47,11 @@ void BM_ReportStream(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportStream);
 
-// Rendering a hardcopy followed by a report: two A4 sheets.
+// A hardcopy followed by a report: two A4 sheets.
+std::string hardcopy_and_report() { return MenuOnScreen().hardcopy() + report_stream(InputRecord{}); }
+
 void BM_RenderPrintout(benchmark::State& state) {
-    const std::string stream = MenuOnScreen().hardcopy() + report_stream(InputRecord{});
+    const std::string stream = hardcopy_and_report();
     for (auto _ : state) {
         int inked = 0;
         printout::render_printout(stream, [&](const printout::Sheet& s) { inked += s.at(200, 200); });
@@ -61,7 +63,7 @@ BENCHMARK(BM_RenderPrintout)->Unit(benchmark::kMillisecond);
 
 // The whole preview of the same two sheets, as klemm print-preview writes it.
 void BM_PreviewPngPages(benchmark::State& state) {
-    const std::string stream = MenuOnScreen().hardcopy() + report_stream(InputRecord{});
+    const std::string stream = hardcopy_and_report();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "klemm-bench-pages";
     for (auto _ : state) {
         PngPages pages(dir.string());
@@ -72,7 +74,7 @@ void BM_PreviewPngPages(benchmark::State& state) {
 BENCHMARK(BM_PreviewPngPages)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewPdf(benchmark::State& state) {
-    const std::string stream = MenuOnScreen().hardcopy() + report_stream(InputRecord{});
+    const std::string stream = hardcopy_and_report();
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "klemm-bench.pdf";
     for (auto _ : state) {
         PdfPages pdf(file.string());
