@@ -186,6 +186,18 @@ bool scan_int(Reader& in, std::size_t width, int base, long long& value) {
     return any;
 }
 
+Conversion text_conversion(std::string_view conversion) {
+    const Conversion c = parse(conversion);
+    if (c.type != 's' && c.type != '[') throw std::invalid_argument("not a text conversion");
+    return c;
+}
+
+// Whether a text conversion takes ch: %s a word, which the 0 of a key without
+// a character ends as a blank does; %[ the characters of its set.
+bool takes_text(const Conversion& c, int ch) {
+    return c.type == 's' ? !is_space(ch) && ch != 0 : c.set.test(static_cast<unsigned char>(ch));
+}
+
 }  // namespace
 
 bool input_float(FieldIo& io, std::string_view conversion, float& value) {
@@ -214,24 +226,15 @@ bool input_int(FieldIo& io, std::string_view conversion, int16_t& value) {
 }
 
 bool input_text(FieldIo& io, std::string_view conversion, char* text, std::size_t capacity) {
-    const Conversion c = parse(conversion);
-    if (c.type != 's' && c.type != '[') throw std::invalid_argument("not a text conversion");
+    const Conversion c = text_conversion(conversion);
     if (capacity == 0) return false;
     const std::size_t limit = std::min(c.width, capacity - 1);
     Reader in(io);
     std::string taken;
-    if (c.type == 's') {
-        in.skip_space();
-        // The 0 of a key without a character ends a word as a blank does.
-        while (taken.size() < limit && !is_space(in.peek()) && in.peek() != 0) {
-            taken += static_cast<char>(in.peek());
-            in.take();
-        }
-    } else {
-        while (taken.size() < limit && c.set.test(static_cast<unsigned char>(in.peek()))) {
-            taken += static_cast<char>(in.peek());
-            in.take();
-        }
+    if (c.type == 's') in.skip_space();
+    while (taken.size() < limit && takes_text(c, in.peek())) {
+        taken += static_cast<char>(in.peek());
+        in.take();
     }
     in.finish();
     if (taken.empty()) return false;
@@ -241,13 +244,9 @@ bool input_text(FieldIo& io, std::string_view conversion, char* text, std::size_
 }
 
 void skip_text(FieldIo& io, std::string_view conversion) {
-    const Conversion c = parse(conversion);
-    if (c.type != 's' && c.type != '[') throw std::invalid_argument("not a text conversion");
+    const Conversion c = text_conversion(conversion);
     Reader in(io);
-    const auto part_of_it = [&](int ch) {
-        return c.type == 's' ? !is_space(ch) && ch != 0 : c.set.test(static_cast<unsigned char>(ch));
-    };
-    while (part_of_it(in.peek())) in.drop();
+    while (takes_text(c, in.peek())) in.drop();
     in.finish();
 }
 
