@@ -4,6 +4,10 @@ namespace platform {
 
 std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const auto malformed = [&]() -> std::optional<char32_t> {
+        ++at;
+        return std::nullopt;
+    };
     const unsigned char lead = byte(at);
     int extra;
     char32_t cp;
@@ -17,26 +21,16 @@ std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& at) {
     } else if ((lead & 0xF8) == 0xF0) {
         extra = 3, cp = lead & 0x07;
     } else {
-        ++at;
-        return std::nullopt;
+        return malformed();
     }
-    if (at + extra >= text.size()) {
-        ++at;
-        return std::nullopt;
-    }
+    if (at + extra >= text.size()) return malformed();
     for (int k = 1; k <= extra; ++k) {
         const unsigned char b = byte(at + k);
-        if ((b & 0xC0) != 0x80) {
-            ++at;
-            return std::nullopt;
-        }
+        if ((b & 0xC0) != 0x80) return malformed();
         cp = cp << 6 | (b & 0x3F);
     }
     constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++at;
-        return std::nullopt;
-    }
+    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return malformed();
     at += extra + 1;
     return cp;
 }
