@@ -230,6 +230,7 @@ struct StrokeScale {
     int64_t x(int64_t units) const { return div_round(units * nx, dx); }
     int64_t y(int64_t units) const { return div_round(units * ny, dy); }
     int64_t advance(unsigned char c) const { return x(kStrokeGlyphs[c].advance); }
+    bool operator==(const StrokeScale&) const = default;
 };
 
 // Glyph boxes up to this many pixels high are drawn with the stair steps taken out.
@@ -297,8 +298,7 @@ struct GlyphPixels {
 const GlyphPixels& traced_glyph(unsigned char c, const StrokeScale& scale) {
     static StrokeScale cached_scale = scale;
     static std::array<std::optional<GlyphPixels>, 256> glyphs;
-    if (scale.nx != cached_scale.nx || scale.dx != cached_scale.dx || scale.ny != cached_scale.ny ||
-        scale.dy != cached_scale.dy) {
+    if (scale != cached_scale) {
         cached_scale = scale;
         for (auto& g : glyphs) g.reset();
     }
