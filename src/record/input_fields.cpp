@@ -78,18 +78,6 @@ const InputField* find_input_field(std::string_view name) {
     return nullptr;
 }
 
-const char* file_conversion(FieldKind kind) {
-    switch (kind) {
-    case FieldKind::integer:
-    case FieldKind::count: return "%i";
-    case FieldKind::real:
-    case FieldKind::series: return "%f";
-    case FieldKind::word:
-    case FieldKind::comment: break;
-    }
-    return "%s";
-}
-
 bool is_comment_char(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
     // . , - + * / blank, then ä ö ü Ä Ö Ü ß in code page 437

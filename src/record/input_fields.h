@@ -47,10 +47,6 @@ std::span<const InputField> input_fields();
 // The field of that name, or null.
 const InputField* find_input_field(std::string_view name);
 
-// The conversion with which the data file writes a field of this kind:
-// "%i", "%f" or "%s" (a series: each of its values).
-const char* file_conversion(FieldKind kind);
-
 // The comment's character set: A-Z a-z äöüÄÖÜß 0-9 . , - + * / and the blank
 // (code page 437 bytes).
 bool is_comment_char(unsigned char c);

@@ -23,7 +23,6 @@ TEST(InputFields, InFileOrderWithTheirKinds) {
     EXPECT_STREQ(find_input_field("WELMODUL")->shown, "%6.2f");
     EXPECT_STREQ(find_input_field("MOM")->read, "%4f");
     EXPECT_EQ(find_input_field("DATEINAME"), nullptr);
-    EXPECT_STREQ(file_conversion(FieldKind::series), "%f");
 }
 
 // Writing a distinct value through every entry lands in the field of that name.

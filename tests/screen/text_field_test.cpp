@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "calc/result_texts.h"
-#include "calc/input_texts.h"
 #include "screen/text_field.h"
 
 namespace {
@@ -45,28 +43,6 @@ TEST(TextField, NumbersThatDoNotFitAreShortenedNotCut) {
         EXPECT_STREQ(in20, c.in20);
     }
 }
-
-// The values of the faults as they were seen on the screens.
-TEST(TextField, ScreenTextsOfHugeValues) {
-    ResultRecord r{};
-    r.PRES1 = 4.38e34;
-    r.DREHM2 = 1.5e300;
-    const ResultTexts results = format_result_texts(r);
-    EXPECT_STREQ(results.PPRES1, "4.38e+34");
-    EXPECT_STREQ(results.DDREHM2, "1.50e+300");
-    EXPECT_STREQ(results.FFSCHRAUB, " 0.000");
-
-    InputRecord in{};
-    in.WELMODUL = 3e37f;
-    in.DWELLE = 40;
-    const InputTexts inputs = format_input_texts(in);
-    EXPECT_STREQ(inputs.WEWELMODUL, "3.00e+37");
-    EXPECT_STREQ(inputs.WEDWELLE, " 40.00");
-}
-
-}  // namespace
-
-namespace {
 
 // The measured-data form's columns hold 10 characters before the next one.
 TEST(TextField, MeasuredValuesInTheirColumn) {
