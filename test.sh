@@ -35,6 +35,6 @@ if [ "$seconds" -gt 0 ]; then
   echo "== fuzz targets, $seconds s each"
   cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKLEMM_FUZZ=ON \
     -DKLEMM_TESTS=OFF -DKLEMM_BENCH=OFF >/dev/null
-  cmake --build "$root/build-fuzz" -j"$jobs"
+  cmake --build "$root/build-fuzz" -j"$jobs" --target klemm_fuzz_targets
   "$root/tests/fuzz/run.sh" "$root/build-fuzz" "$seconds"
 fi

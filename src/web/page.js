@@ -54,7 +54,7 @@ var klemmPage = (function () {
     if (event.code === 'AltLeft') leftAlt = false;
   }
   function callWithStrings(name, strings, number) {
-    if (!Module[name] || ended) return 0;
+    if (!Module[name] || state.ended) return 0;
     const pointers = strings.map((s) => {
       const size = lengthBytesUTF8(s) + 1;
       const p = Module._malloc(size);
@@ -214,9 +214,7 @@ var klemmPage = (function () {
   }
 
   // ---- the end of the program: ESC ESC
-  let ended = false;
   function programEnded(message) {
-    ended = true;
     state.ended = true;
     tone(0);
     $('ended-why').textContent = message ? 'It stopped: ' + message : '';

@@ -39,6 +39,12 @@ TEST(Navigation, KeysLeadWhereTheTableSays) {
             << "screen " << static_cast<int>(c.screen) << " scan " << c.scan;
 }
 
+// Stand-ins that each fail the test: a chain replaces those it should reach.
+ScreenRoutines none_reached() {
+    constexpr auto unexpected = [] { ADD_FAILURE() << "a screen the chain never reaches"; };
+    return {unexpected, unexpected, unexpected, unexpected, unexpected, unexpected, unexpected, unexpected};
+}
+
 TEST(Navigation, ChainsRunWithoutAStackAndEndAtTheMenu) {
     // Clamp 1 screen and comparison screen alternating many times, then F10.
     static int drawn = 0, calculated = 0;
@@ -47,18 +53,9 @@ TEST(Navigation, ChainsRunWithoutAStackAndEndAtTheMenu) {
     keys = {};
     for (int i = 0; i < 50; ++i) keys.push_back(i % 2 ? KEY_F9 : KEY_F8);
     keys.push_back(KEY_F10);
-    auto draw = [] { SCAN = keys[drawn++]; };
-    auto unexpected = [] { ADD_FAILURE() << "a screen the chain never reaches"; };
-    const ScreenRoutines stand_ins = {
-        .klemm1 = draw,
-        .klemm12 = draw,
-        .messdaten = unexpected,
-        .kraefte = unexpected,
-        .hilfe = unexpected,
-        .calculate = [] { ++calculated; },
-        .data_entry = unexpected,
-        .hardcopy = unexpected,
-    };
+    ScreenRoutines stand_ins = none_reached();
+    stand_ins.klemm1 = stand_ins.klemm12 = [] { SCAN = keys[drawn++]; };
+    stand_ins.calculate = [] { ++calculated; };
     EXPECT_TRUE(run_chain(Step::calc_klemm1, stand_ins));
     EXPECT_EQ(drawn, 51);
     EXPECT_EQ(calculated, 1) << "only the menu's F8 and F9 calculate";
@@ -66,17 +63,8 @@ TEST(Navigation, ChainsRunWithoutAStackAndEndAtTheMenu) {
 }
 
 TEST(Navigation, TheMeasuredDataScreenLeavesNoKeyBehind) {
-    auto unexpected = [] { ADD_FAILURE() << "a screen the chain never reaches"; };
-    const ScreenRoutines stand_ins = {
-        .klemm1 = unexpected,
-        .klemm12 = unexpected,
-        .messdaten = [] { SCAN = KEY_ESC; },
-        .kraefte = unexpected,
-        .hilfe = unexpected,
-        .calculate = unexpected,
-        .data_entry = unexpected,
-        .hardcopy = unexpected,
-    };
+    ScreenRoutines stand_ins = none_reached();
+    stand_ins.messdaten = [] { SCAN = KEY_ESC; };
     EXPECT_TRUE(run_chain(Step::messdaten, stand_ins));
     EXPECT_EQ(SCAN, 0);
 }
