@@ -17,22 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/calc_run.h"
 
 namespace {
-
-struct Output {
-    int status;
-    std::string out;
-};
-
-Output calc(std::vector<std::string> args) {
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int status = run_calc_command(args);
-    Output o{status, ::testing::internal::GetCapturedStdout()};
-    ::testing::internal::GetCapturedStderr();
-    return o;
-}
 
 const std::vector<std::string> kReference = {
     "DKGEW=10", "DREHMS=50", "MY=0.15",      "DWELLE=40",    "BKHOEHE=30", "KLWINKEL=30",
@@ -79,7 +66,7 @@ TEST(CalcCommand, ReferenceCasesToThreeDecimals) {
           {"PRES3", 42.770}, {"DREHM5", 364.646}, {"PRES5", 46.060}}},
     };
     for (const Case& c : cases) {
-        const Output o = calc(with(c.args, {"--json"}));
+        const CalcRun o = run_calc(with(c.args, {"--json"}));
         EXPECT_EQ(o.status, 0) << o.out;
         const std::string result = section(o.out, "result");
         for (const auto& [name, expected] : c.expected) EXPECT_NEAR(value(result, name), expected, 0.0015) << name;
@@ -88,7 +75,7 @@ TEST(CalcCommand, ReferenceCasesToThreeDecimals) {
 }
 
 TEST(CalcCommand, InputsEchoedAsTheShortestDecimalOfTheirType) {
-    const Output o = calc(with(kReference, {"WEMAT=St37", "KLM25=GG-25", "MOM=10,20.5", "KL1=1,2,3",
+    const CalcRun o = run_calc(with(kReference, {"WEMAT=St37", "KLM25=GG-25", "MOM=10,20.5", "KL1=1,2,3",
                                             "KOMMENTAR=Versuch 1 ä", "H=1e-40", "KL25ZUL=1e-50", "--json"}));
     const std::string in = section(o.out, "input");
     for (const char* part : {"\"DKGEW\": 10", "\"DREHMS\": 50", "\"MY\": 0.15", "\"WELMODUL\": 210000",
@@ -103,7 +90,7 @@ TEST(CalcCommand, InputsEchoedAsTheShortestDecimalOfTheirType) {
 
 TEST(CalcCommand, IncompleteCalculations) {
     // The second check: clamp 1 only, every zero field named, status 3.
-    Output o = calc(with(kReference, {"MY=0", "B=0", "--json"}));
+    CalcRun o = run_calc(with(kReference, {"MY=0", "B=0", "--json"}));
     EXPECT_EQ(o.status, 3);
     std::string result = section(o.out, "result");
     EXPECT_NEAR(value(result, "FSCHRAUB"), 31.335, 0.0015);
@@ -114,7 +101,7 @@ TEST(CalcCommand, IncompleteCalculations) {
     EXPECT_LT(errors.find("\"MY\""), errors.find("\"B\""));
 
     // The first check: nothing computed.
-    o = calc({"--json"});
+    o = run_calc({"--json"});
     EXPECT_EQ(o.status, 3);
     EXPECT_EQ(section(o.out, "result"), "{}");
     errors = section(o.out, "errors");
@@ -122,14 +109,14 @@ TEST(CalcCommand, IncompleteCalculations) {
         EXPECT_NE(errors.find(std::string("\"field\": \"") + f + "\""), std::string::npos) << f;
 
     // A refusal: nothing computed, the sentence given.
-    o = calc(with(kReference, {"DKGEW=7", "--json"}));
+    o = run_calc(with(kReference, {"DKGEW=7", "--json"}));
     EXPECT_EQ(o.status, 3);
     EXPECT_EQ(section(o.out, "result"), "{}");
     EXPECT_NE(o.out.find("{\"field\": \"DKGEW\", \"text\": \"Gewinde M7 nicht in der Tabelle\"}"), std::string::npos);
 }
 
 TEST(CalcCommand, ReadableTextCarriesTheSameContent) {
-    const Output o = calc(with(kReference, {"MY=0"}));
+    const CalcRun o = run_calc(with(kReference, {"MY=0"}));
     EXPECT_EQ(o.status, 3);
     EXPECT_NE(o.out.find("input:"), std::string::npos);
     EXPECT_NE(o.out.find("  DKGEW      10\n"), std::string::npos) << o.out;
@@ -145,9 +132,9 @@ TEST(CalcCommand, UsageErrorsGiveStatusTwo) {
         {"MOM=1,"},         {"ZAHLM=11"},          {"ZAHL1=-1"},          {"DATEINAME=x.klm"},
         {"--frobnicate"},   {"a.klm", "b.klm"},
     };
-    for (const auto& args : bad) EXPECT_EQ(calc(args).status, 2) << args[0];
-    EXPECT_EQ(calc({"KLM25=" + std::string(20, 'G')}).status, 2) << "20 characters in a 20-byte field";
-    EXPECT_EQ(calc(with(kReference, {"KLM25=" + std::string(19, 'G')})).status, 0) << "19 fit";
+    for (const auto& args : bad) EXPECT_EQ(run_calc(args).status, 2) << args[0];
+    EXPECT_EQ(run_calc({"KLM25=" + std::string(20, 'G')}).status, 2) << "20 characters in a 20-byte field";
+    EXPECT_EQ(run_calc(with(kReference, {"KLM25=" + std::string(19, 'G')})).status, 0) << "19 fit";
 }
 
 TEST(CalcCommand, ASeriesCountIsFromZeroToTen) {
@@ -155,12 +142,12 @@ TEST(CalcCommand, ASeriesCountIsFromZeroToTen) {
     EXPECT_EQ(run_calc_command({"ZAHLM=11"}), 2);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "klemm calc: ZAHLM takes a whole number from 0 to 10, not '11'\n");
-    EXPECT_EQ(calc({"ZAHLM=0"}).status, 3);
+    EXPECT_EQ(run_calc({"ZAHLM=0"}).status, 3);
 }
 
 // klemm calc with the reference inputs, its standard output sent to stdout_fd
 // (or to the file stdout_path); gives the status and standard error.
-Output calc_writing_to(int stdout_fd, const char* stdout_path) {
+CalcRun calc_writing_to(int stdout_fd, const char* stdout_path) {
     char err_path[] = "/tmp/klemm-calc-err-XXXXXX";
     const int err_fd = ::mkstemp(err_path);
     posix_spawn_file_actions_t actions;
@@ -182,28 +169,28 @@ Output calc_writing_to(int stdout_fd, const char* stdout_path) {
     err.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::pread(err_fd, err.data(), err.size(), 0))));
     ::close(err_fd);
     ::unlink(err_path);
-    return {spawned && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err};
+    return {spawned && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", err};
 }
 
 // Output that cannot be written: one line naming it and the reason, status 1.
 TEST(CalcCommand, FailedOutputIsReported) {
-    const Output full = calc_writing_to(-1, "/dev/full");
+    const CalcRun full = calc_writing_to(-1, "/dev/full");
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.out, "klemm calc: cannot write the output to standard output: No space left on device\n");
+    EXPECT_EQ(full.err, "klemm calc: cannot write the output to standard output: No space left on device\n");
 
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);  // nobody reads
-    const Output closed = calc_writing_to(ends[1], nullptr);
+    const CalcRun closed = calc_writing_to(ends[1], nullptr);
     ::close(ends[1]);
     EXPECT_EQ(closed.status, 1);
-    EXPECT_EQ(closed.out, "klemm calc: cannot write the output to standard output: Broken pipe\n");
+    EXPECT_EQ(closed.err, "klemm calc: cannot write the output to standard output: Broken pipe\n");
 }
 
 // The whole document, byte for byte as `klemm calc` has always written it:
 // the inputs in the record's order, texts escaped, numbers at their shortest.
 TEST(CalcCommand, DocumentKeepsItsBytes) {
-    const Output o = calc(with(kReference, {R"(WEMAT=S"ä\x)", R"(KLMAT=\"Ü)", "KLM25=Kühlguß", "--json"}));
+    const CalcRun o = run_calc(with(kReference, {R"(WEMAT=S"ä\x)", R"(KLMAT=\"Ü)", "KLM25=Kühlguß", "--json"}));
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, R"json({"input": {"DKGEW": 10, "DREHMS": 50, "MY": 0.15, "WEMAT": "S\"ä\\x", "DWELLE": 40, "WPZUL": 600, "WELMODUL": 210000, "KLMAT": "\\\"Ü", "BKHOEHE": 30, "KLWINKEL": 30, "KPZUL": 600, "KEMODUL": 210000, "L1": 35, "L2": 45, "B": 36, "H": 0, "KLM25": "Kühlguß", "KL25ZUL": 0, "ZAHLM": 0, "MOM": [], "ZAHL1": 0, "KL1": [], "ZAHL2": 0, "KL2": [], "ZAHL3": 0, "KL3": [], "ZAHL4": 0, "KL4": [], "ZAHL5": 0, "KL5": [], "KOMMENTAR": ""},
  "result": {"FSCHRAUB": 31.335363, "FKLEMM": 62.670727, "FST": 108.54888, "A": 0.6779859, "PRES1": 980.7830179034755, "FREIB": 35.083553, "DREHM1": 519.7563453956886, "DREHM2": 507.6329070581153, "PRES2": 38.08117078410255, "DREHM3": 525.029073756117, "PRES3": 38.685633812421635, "DREHM4": 525.029073756117, "PRES4": 38.685633812421635, "DREHM5": 590.6577079756316, "PRES5": 43.521338038974335},
@@ -234,7 +221,7 @@ namespace {
 // Texts come out as valid JSON whatever they hold, and the whole document
 // keeps its layout: one line for each part.
 TEST(CalcCommand, TextsWithQuotesBackslashesAndUmlautsAreValidJson) {
-    const Output o = calc(with(kReference, {"WEMAT=St\"3\\7", "KLMAT=Kühlguß", "MOM=10,20.5", "--json"}));
+    const CalcRun o = run_calc(with(kReference, {"WEMAT=St\"3\\7", "KLMAT=Kühlguß", "MOM=10,20.5", "--json"}));
     EXPECT_EQ(o.status, 0);
     const nlohmann::json parsed = nlohmann::json::parse(o.out);
     EXPECT_EQ(parsed["input"]["WEMAT"], "St\"3\\7");

@@ -17,6 +17,7 @@
 #include "frame/calc_command.h"
 #include "frame/calc_settings.h"
 #include "platform/bgi.h"
+#include "support/calc_run.h"
 #include "support/saved_globals.h"
 #include "support/test_machine.h"
 
@@ -76,10 +77,8 @@ TEST(ExtremeValues, CalcGivesValidJsonWithFiniteNumbers) {
         SCOPED_TRACE(joined(settings));
         std::vector<std::string> args = settings;
         args.push_back("--json");
-        ::testing::internal::CaptureStdout();
-        const int status = run_calc_command(args);
-        const std::string out = ::testing::internal::GetCapturedStdout();
-        EXPECT_TRUE(status == 0 || status == 3) << status;
+        const auto [status, out, err] = run_calc(args);
+        EXPECT_TRUE(status == 0 || status == 3) << status << err;
         const nlohmann::json doc = nlohmann::json::parse(out, nullptr, false);
         ASSERT_FALSE(doc.is_discarded()) << out;
         expect_finite(doc, "");

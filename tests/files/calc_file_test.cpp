@@ -13,23 +13,11 @@
 #include "files/klm_format.h"
 #include "frame/calc_command.h"
 #include "screen/text_field.h"
+#include "support/calc_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-    int status;
-    std::string out, err;
-};
-
-Output calc(const std::vector<std::string>& args) {
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int status = run_calc_command(args);
-    std::string out = ::testing::internal::GetCapturedStdout();
-    return {status, out, ::testing::internal::GetCapturedStderr()};
-}
 
 class CalcFileTest : public ::testing::Test {
 protected:
@@ -55,7 +43,7 @@ TEST_F(CalcFileTest, ReadsTheFileThenTheSettings) {
     copy_text(r.KOMMENTAR, "Versuch 1");
     // Found without regard to case, like the dialog finds it.
     file("WELLE.KLM", write_klm(r));
-    const Output o = calc({(dir / "welle.klm").string(), "MY=0.2", "--json"});
+    const CalcRun o = run_calc({(dir / "welle.klm").string(), "MY=0.2", "--json"});
     EXPECT_EQ(o.status, 3) << o.err;  // the clamp data are missing
     const auto in = nlohmann::json::parse(o.out)["input"];
     EXPECT_EQ(in["DKGEW"], 10);
@@ -68,11 +56,11 @@ TEST_F(CalcFileTest, ReadsTheFileThenTheSettings) {
 
 TEST_F(CalcFileTest, FilesItCannotUseGiveOneLineAndStatusOne) {
     const std::string bad = file("kaputt.klm", "10\r\n40\r\n0.12\r\nSt37\r\nviel\r\n");
-    Output o = calc({bad, "--json"});
+    CalcRun o = run_calc({bad, "--json"});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "klemm calc: " + bad + ": line 5: malformed\n");
-    o = calc({(dir / "fehlt.klm").string()});
+    o = run_calc({(dir / "fehlt.klm").string()});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "klemm calc: " + (dir / "fehlt.klm").string() + ": cannot open the file\n");
 }

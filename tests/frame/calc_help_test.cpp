@@ -9,17 +9,9 @@
 
 #include "frame/calc_command.h"
 #include "record/input_fields.h"
+#include "support/calc_run.h"
 
 namespace {
-
-int calc_status(const std::vector<std::string>& args) {
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int status = run_calc_command(args);
-    ::testing::internal::GetCapturedStdout();
-    ::testing::internal::GetCapturedStderr();
-    return status;
-}
 
 std::string row_of(const std::string& help, const std::string& name) {
     std::istringstream in(help);
@@ -63,8 +55,8 @@ TEST(CalcHelp, TheLimitsItNamesAreTheOnesTaken) {
         {"MY=3.4e38", "MY=3.5e38"},
     };
     for (const Limit& l : limits) {
-        EXPECT_NE(calc_status({l.inside}), 2) << l.inside;
-        EXPECT_EQ(calc_status({l.outside}), 2) << l.outside;
+        EXPECT_NE(run_calc({l.inside}).status, 2) << l.inside;
+        EXPECT_EQ(run_calc({l.outside}).status, 2) << l.outside;
     }
 }
 
