@@ -37,7 +37,7 @@ constexpr std::string_view kOutputOrder[] = {
 ordered_json inputs(const InputRecord& r) {
     ordered_json out = ordered_json::object();
     for (std::string_view name : kOutputOrder) {
-        const InputField& f = *find_input_field(name);
+        const InputField& f = input_field(name);
         switch (f.kind) {
         case FieldKind::integer:
         case FieldKind::count: out[f.name] = f.integer(r); break;

@@ -8,36 +8,34 @@
 
 namespace {
 
-const InputField& field(const char* name) { return *find_input_field(name); }
-
 const FormField kGeneral[] = {
-    {" Gewindegröße      M :>", "<  mm ", field("DKGEW")},
-    {" Drehmoment Schraube :>", "<  Nm ", field("DREHMS")},
-    {" Reibzahl          µ :>", "<     ", field("MY")},
+    {" Gewindegröße      M :>", "<  mm ", input_field("DKGEW")},
+    {" Drehmoment Schraube :>", "<  Nm ", input_field("DREHMS")},
+    {" Reibzahl          µ :>", "<     ", input_field("MY")},
 };
 
 const FormField kShaft[] = {
-    {" Wellenmaterial      :>", "<     ", field("WEMAT")},
-    {" Wellendurchmesser  D:>", "<  mm ", field("DWELLE")},
-    {" Zul. Flächenpressung:>", "<N/mm²", field("WPZUL")},
-    {" Elastizitätsmodul   :>", "<N/mm²", field("WELMODUL")},
+    {" Wellenmaterial      :>", "<     ", input_field("WEMAT")},
+    {" Wellendurchmesser  D:>", "<  mm ", input_field("DWELLE")},
+    {" Zul. Flächenpressung:>", "<N/mm²", input_field("WPZUL")},
+    {" Elastizitätsmodul   :>", "<N/mm²", input_field("WELMODUL")},
 };
 
 const FormField kClamp1[] = {
-    {" Klemmbackenmaterial :>", "<     ", field("KLMAT")},
-    {" Klemmbackenhöhe     :>", "<  mm ", field("BKHOEHE")},
-    {" Klemmwinkel         :>", "<GRAD ", field("KLWINKEL")},
-    {" Zul. Flächenpressung:>", "<N/mm²", field("KPZUL")},
-    {" Elastizitätsmodul   :>", "<N/mm²", field("KEMODUL")},
+    {" Klemmbackenmaterial :>", "<     ", input_field("KLMAT")},
+    {" Klemmbackenhöhe     :>", "<  mm ", input_field("BKHOEHE")},
+    {" Klemmwinkel         :>", "<GRAD ", input_field("KLWINKEL")},
+    {" Zul. Flächenpressung:>", "<N/mm²", input_field("KPZUL")},
+    {" Elastizitätsmodul   :>", "<N/mm²", input_field("KEMODUL")},
 };
 
 const FormField kClamps25[] = {
-    {" Abstand          L1 :>", "<  mm ", field("L1")},
-    {" Abstand          L2 :>", "<  mm ", field("L2")},
-    {" Nabenbreite       b :>", "<  mm ", field("B")},
-    {" Klemmungsbreite   h :>", "<  mm ", field("H")},
-    {" Klemmungsmaterial   :>", "<     ", field("KLM25")},
-    {" Zul. Flächenpressung:>", "<N/mm²", field("KL25ZUL")},
+    {" Abstand          L1 :>", "<  mm ", input_field("L1")},
+    {" Abstand          L2 :>", "<  mm ", input_field("L2")},
+    {" Nabenbreite       b :>", "<  mm ", input_field("B")},
+    {" Klemmungsbreite   h :>", "<  mm ", input_field("H")},
+    {" Klemmungsmaterial   :>", "<     ", input_field("KLM25")},
+    {" Zul. Flächenpressung:>", "<N/mm²", input_field("KL25ZUL")},
 };
 
 }  // namespace

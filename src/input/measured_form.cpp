@@ -25,15 +25,13 @@ struct Series {
     int value_column() const { return letter_column + 3; }
 };
 
-const InputField& field(const char* name) { return *find_input_field(name); }
-
 const Series kSeries[] = {
-    {field("ZAHLM"), field("MOM"), 1, "Drehmoment"},
-    {field("ZAHL1"), field("KL1"), AX, "  Wert 1  "},
-    {field("ZAHL2"), field("KL2"), AX + 13, "  Wert 2  "},
-    {field("ZAHL3"), field("KL3"), AX + 26, "  Wert 3  "},
-    {field("ZAHL4"), field("KL4"), AX + 39, "  Wert 4  "},
-    {field("ZAHL5"), field("KL5"), AX + 52, "  Wert 5  "},
+    {input_field("ZAHLM"), input_field("MOM"), 1, "Drehmoment"},
+    {input_field("ZAHL1"), input_field("KL1"), AX, "  Wert 1  "},
+    {input_field("ZAHL2"), input_field("KL2"), AX + 13, "  Wert 2  "},
+    {input_field("ZAHL3"), input_field("KL3"), AX + 26, "  Wert 3  "},
+    {input_field("ZAHL4"), input_field("KL4"), AX + 39, "  Wert 4  "},
+    {input_field("ZAHL5"), input_field("KL5"), AX + 52, "  Wert 5  "},
 };
 
 constexpr int kKeySlot = 15;
@@ -143,7 +141,7 @@ void type_comment() {
     textcolor(WEIS);
     textbackground(GELB);
     gotoxy(kCommentColumn, kCommentRow);
-    const std::string set = platform::to_cp437(field("KOMMENTAR").read);
+    const std::string set = platform::to_cp437(input_field("KOMMENTAR").read);
     if (cscanf_field(set, input.KOMMENTAR) && std::strlen(input.KOMMENTAR) == sizeof input.KOMMENTAR - 1)
         cscanf_skip(set);
 }

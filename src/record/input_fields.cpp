@@ -1,6 +1,8 @@
 #include "record/input_fields.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -76,6 +78,12 @@ const InputField* find_input_field(std::string_view name) {
     for (const InputField& f : kFields)
         if (name == f.name) return &f;
     return nullptr;
+}
+
+const InputField& input_field(std::string_view name) {
+    const InputField* f = find_input_field(name);
+    if (!f) throw std::logic_error("no input field " + std::string(name));
+    return *f;
 }
 
 bool is_comment_char(unsigned char c) {

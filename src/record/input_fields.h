@@ -46,6 +46,8 @@ struct InputField {
 std::span<const InputField> input_fields();
 // The field of that name, or null.
 const InputField* find_input_field(std::string_view name);
+// A field the code names itself; an unknown name is a programming error.
+const InputField& input_field(std::string_view name);
 
 // The comment's character set: A-Z a-z äöüÄÖÜß 0-9 . , - + * / and the blank
 // (code page 437 bytes).
