@@ -1,11 +1,10 @@
 #include "platform/conio.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 #include "platform/field_input.h"
 #include "platform/platform.h"
+#include "platform/vformat.h"
 
 namespace {
 
@@ -31,16 +30,9 @@ void cputs(std::string_view cp437) { p().console().put(cp437); }
 void cprintf(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int size = std::vsnprintf(nullptr, 0, format, args);
+    const std::string text = platform::vformat(format, args);
     va_end(args);
-    if (size > 0) {
-        std::vector<char> text(static_cast<std::size_t>(size) + 1);
-        std::vsnprintf(text.data(), text.size(), format, again);
-        p().console().put(std::string_view(text.data(), static_cast<std::size_t>(size)));
-    }
-    va_end(again);
+    if (!text.empty()) p().console().put(text);
 }
 
 int getch() { return p().keyboard().read_char(); }

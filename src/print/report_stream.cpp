@@ -1,11 +1,11 @@
 #include "print/report_stream.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/vformat.h"
 #include "screen/text_field.h"
 
 namespace {
@@ -18,18 +18,10 @@ public:
 
     void line(const char* utf8_format, ...) {
         const std::string format = platform::to_cp437(utf8_format);
-        va_list args, again;
+        va_list args;
         va_start(args, utf8_format);
-        va_copy(again, args);
-        const int size = std::vsnprintf(nullptr, 0, format.c_str(), args);
+        out_ += platform::vformat(format.c_str(), args);
         va_end(args);
-        if (size > 0) {
-            const std::size_t at = out_.size();
-            out_.resize(at + static_cast<std::size_t>(size) + 1);
-            std::vsnprintf(out_.data() + at, static_cast<std::size_t>(size) + 1, format.c_str(), again);
-            out_.pop_back();
-        }
-        va_end(again);
     }
 
     std::string take() { return std::move(out_); }
