@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,18 +12,13 @@
 #include "input/kopfdaten.h"
 #include "record/record.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 #include "support/run_klemm.h"
 
 namespace {
 
 // The text snapshot n as cells again, to compare with the expected screens.
 platform::TextScreen snapshot_cells(const KlemmRun& run, int n) {
-    static const std::map<char32_t, uint8_t> codes = [] {
-        std::map<char32_t, uint8_t> m;
-        for (int c = 255; c >= 0; --c) m[platform::cp437_char(static_cast<uint8_t>(c))] = static_cast<uint8_t>(c);
-        m[U' '] = ' ';
-        return m;
-    }();
     platform::TextScreen screen;
     const std::vector<std::string> rows = run.text(n), attrs = run.attr(n);
     EXPECT_EQ(rows.size(), 25u);
@@ -32,12 +27,8 @@ platform::TextScreen snapshot_cells(const KlemmRun& run, int n) {
         const std::string& r = rows[row];
         int column = 0;
         for (std::size_t i = 0; i < r.size() && column < 80; ++column) {
-            const auto lead = static_cast<unsigned char>(r[i]);
-            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
-            for (int k = 1; k < length; ++k) cp = cp << 6 | (static_cast<unsigned char>(r[i + k]) & 0x3F);
-            i += length;
-            screen.at(column, row).ch = codes.count(cp) ? codes.at(cp) : '?';
+            const std::optional<char32_t> cp = platform::decode_utf8(r, i);
+            screen.at(column, row).ch = cp ? platform::cp437_code(*cp).value_or('?') : '?';
             screen.at(column, row).attr =
                 static_cast<uint8_t>(std::stoi(attrs[row].substr(static_cast<std::size_t>(column) * 2, 2), nullptr, 16));
         }

@@ -17,6 +17,7 @@
 #include "print/hardcopy_check.h"
 #include "print/report_stream.h"
 #include "support/file_bytes.h"
+#include "support/saved_globals.h"
 
 namespace {
 
@@ -85,12 +86,11 @@ TEST_F(DruckenTest, HardWithASmallerEnde) {
 }
 
 TEST_F(DruckenTest, ReportOfTheCurrentRecord) {
-    const InputRecord saved = input;
+    SavedGlobals saved;
     input.DKGEW = 12;
     input.DWELLE = 30;
     DRUCKTEIL2();
     const std::string expected = report_stream(input);
-    input = saved;
     EXPECT_EQ(printed(), expected);
     EXPECT_NE(expected.find("= M 12   "), std::string::npos);
     EXPECT_EQ(traced(), "print " + std::to_string(expected.size()) + "\n");
