@@ -12,7 +12,7 @@
 #include "print/pdf/printout_pdf.h"
 #include "print/hardcopy_stream.h"
 #include "print/printout.h"
-#include "print/printout_png.h"
+#include "png/printout_png.h"
 #include "print/report_stream.h"
 #include "support/test_machine.h"
 

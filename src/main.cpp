@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "frame/calc_command.h"
-#include "frame/command_line.h"
+#include "cli/calc_command.h"
+#include "cli/command_line.h"
 #include "frame/main_program.h"
-#include "frame/print_preview_command.h"
-#include "frame/standard_output.h"
+#include "cli/print_preview_command.h"
+#include "cli/standard_output.h"
 #include "platform/file_store.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
 #include "platform/platform.h"
-#include "platform/window.h"
+#include "png/snapshots.h"
+#include "window/window.h"
 
 namespace {
 

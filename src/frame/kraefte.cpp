@@ -1,7 +1,6 @@
 #include "frame/kraefte.h"
 
 #include "screen/colours.h"
-#include "frame/layout.h"
 #include "screen/legend.h"
 #include "frame/panels.h"
 #include "frame/sketch.h"

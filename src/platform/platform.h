@@ -11,7 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
-#include "platform/snapshot.h"
+#include "platform/snapshot_sink.h"
 #include "platform/trace.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/snapshot.h"
+#include "platform/text_render.h"
 
 namespace platform {
 

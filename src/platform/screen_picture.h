@@ -2,7 +2,7 @@
 // The 640 x 480 picture a monitor shows of the display: graphics as they
 // are; text mode as the cell picture centred (black above and below), with
 // blinking cells and the cursor in the given phase (blink_phase_visible of
-// window_pacing.h). The window and the browser both show this.
+// frame_pacing.h). The window and the browser both show this.
 #include <cstdint>
 
 #include "platform/display.h"

@@ -1,6 +1,6 @@
 // render_text_screen: the text cells as the VGA card draws them.
 #include "platform/fonts.h"
-#include "platform/snapshot.h"
+#include "platform/text_render.h"
 
 namespace platform {
 

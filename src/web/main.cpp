@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "frame/main_program.h"
-#include "frame/print_preview_pages.h"
+#include "print/print_preview_pages.h"
 #include "platform/platform.h"
 #include "web/page_calls.h"
 #include "web/web_frontend.h"

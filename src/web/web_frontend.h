@@ -8,7 +8,7 @@
 
 #include "platform/browser_keys.h"
 #include "platform/frontend.h"
-#include "platform/window_pacing.h"
+#include "platform/frame_pacing.h"
 
 namespace web {
 

@@ -1,6 +1,6 @@
 // `klemm calc`: inputs from NAME=VALUE, the same calculation, JSON and text
 // output and the exit status.
-#include "frame/calc_command.h"
+#include "cli/calc_command.h"
 
 #include <gtest/gtest.h>
 

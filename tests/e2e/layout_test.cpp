@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
@@ -13,6 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::set<std::string> kBelowFrame = {"calc", "input", "files", "print", "measure", "record", "screen", "platform"};
+
+std::set<std::string> with(std::set<std::string> folders, std::initializer_list<const char*> more) {
+    for (const char* folder : more) folders.insert(folder);
+    return folders;
+}
+
 const std::map<std::string, std::set<std::string>> kMayUse = {
     {"platform", {}},
     {"screen", {"platform"}},
@@ -20,11 +28,18 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
     {"files", {"record", "screen", "platform"}},
     {"print", {"record", "screen", "platform"}},
     {"measure", {"record", "screen", "platform"}},
+    {"png", {"print", "record", "screen", "platform"}},
     {"input", {"files", "print", "record", "screen", "platform"}},
     {"calc", {"input", "print", "record", "screen", "platform"}},
-    {"frame", {"calc", "input", "files", "print", "measure", "record", "screen", "platform"}},
-    {"web", {"frame", "platform"}},
+    {"report", kBelowFrame},
+    {"frame", kBelowFrame},
+    {"window", {"platform"}},
+    {"cli", with(kBelowFrame, {"frame", "report", "png"})},
+    {"web", {"frame", "report", "print", "platform"}},
 };
+
+// main.cpp picks the front end and hands the command line its commands.
+const std::set<std::string> kMainMayUse = {"cli", "frame", "window", "png", "platform"};
 
 // The folders a source file includes from, with the headers named.
 std::multimap<std::string, std::string> includes_of(const fs::path& file) {
@@ -48,8 +63,8 @@ TEST(Layout, EveryFolderIncludesOnlyFromTheFoldersBelowIt) {
         const std::string folder = rel.has_parent_path() ? rel.begin()->string() : "";
         for (const auto& [used, header] : includes_of(entry.path())) {
             if (used == folder) continue;
-            if (folder.empty()) {  // main.cpp picks the front end
-                EXPECT_TRUE(used == "frame" || used == "platform") << rel << " includes " << used << "/" << header;
+            if (folder.empty()) {
+                EXPECT_TRUE(kMainMayUse.contains(used)) << rel << " includes " << used << "/" << header;
                 continue;
             }
             ASSERT_TRUE(kMayUse.contains(folder)) << "a folder of its own: " << folder;
@@ -71,6 +86,19 @@ TEST(Layout, TheCalculationIncludesTheRecordOnly) {
             EXPECT_TRUE(used == "record" || (used == "calc" && header == "berechnung.h"))
                 << file << " includes " << used << "/" << header;
         }
+    }
+}
+
+// The window front end is the only code that sees SDL.
+TEST(Layout, OnlyTheWindowIncludesSdl) {
+    static const std::regex kSdl(R"(^\s*#\s*include\s*[<"]SDL)");
+    const fs::path src = fs::path(KLEMM_SOURCE_DIR) / "src";
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path rel = fs::relative(entry.path(), src);
+        if (*rel.begin() == "window") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) EXPECT_FALSE(std::regex_search(line, kSdl)) << rel;
     }
 }
 

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "files/klm_format.h"
-#include "frame/calc_command.h"
+#include "cli/calc_command.h"
 #include "screen/text_field.h"
 #include "support/calc_run.h"
 

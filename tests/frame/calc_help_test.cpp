@@ -1,13 +1,13 @@
 // `klemm calc --help`: every input field with its kind, unit and values, and
 // the values it names are the ones klemm calc takes.
-#include "frame/calc_help.h"
+#include "cli/calc_help.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "frame/calc_command.h"
+#include "cli/calc_command.h"
 #include "record/input_fields.h"
 #include "support/calc_run.h"
 

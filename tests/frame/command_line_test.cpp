@@ -1,5 +1,5 @@
 // The command line: what is accepted and what is a usage error.
-#include "frame/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The preview's sheets as grey pictures: one for each sheet of paper, in the
 // shades of the printout.
-#include "frame/print_preview_pages.h"
+#include "print/print_preview_pages.h"
 
 #include <gtest/gtest.h>
 

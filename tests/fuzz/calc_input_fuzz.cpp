@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "frame/calc_settings.h"
+#include "cli/calc_settings.h"
 #include "record/record.h"
 
 namespace {

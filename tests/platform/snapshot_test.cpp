@@ -1,4 +1,6 @@
-#include "platform/snapshot.h"
+#include "png/snapshots.h"
+
+#include "platform/text_render.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

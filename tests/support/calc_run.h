@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/calc_command.h"
+#include "cli/calc_command.h"
 
 struct CalcRun {
     int status;

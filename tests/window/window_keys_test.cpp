@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/window_keys.h"
+#include "window/window_keys.h"
 #include "support/key_events.h"
 
 namespace {

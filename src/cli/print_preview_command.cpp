@@ -1,4 +1,4 @@
-#include "frame/print_preview_command.h"
+#include "cli/print_preview_command.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include "platform/file_store.h"
 #include "print/pdf/printout_pdf.h"
 #include "print/printout.h"
-#include "print/printout_png.h"
+#include "png/printout_png.h"
 
 namespace {
 

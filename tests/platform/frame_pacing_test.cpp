@@ -1,6 +1,6 @@
 // How often an idle window draws, on a simulated clock: the window's own
 // pacing, counted over five seconds of waiting for a key.
-#include "platform/window_pacing.h"
+#include "platform/frame_pacing.h"
 
 #include <gtest/gtest.h>
 

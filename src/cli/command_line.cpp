@@ -1,7 +1,7 @@
-#include "frame/command_line.h"
+#include "cli/command_line.h"
 
-#include "frame/calc_command.h"
-#include "frame/print_preview_command.h"
+#include "cli/calc_command.h"
+#include "cli/print_preview_command.h"
 
 #include <charconv>
 #include <optional>

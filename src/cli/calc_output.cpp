@@ -1,4 +1,4 @@
-#include "frame/calc_output.h"
+#include "cli/calc_output.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SDL's scancodes are USB HID usages: the PC keyboard table knows them.
-#include "platform/window_keys.h"
+#include "window/window_keys.h"
 
 namespace platform {
 

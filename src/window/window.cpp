@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "window/window.h"
 
 #include <SDL.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/screen_picture.h"
-#include "platform/window_fit.h"
-#include "platform/window_keys.h"
-#include "platform/window_pacing.h"
-#include "platform/window_speaker.h"
+#include "platform/screen_fit.h"
+#include "window/window_keys.h"
+#include "platform/frame_pacing.h"
+#include "window/window_speaker.h"
 
 namespace platform {
 

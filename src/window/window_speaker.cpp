@@ -1,4 +1,4 @@
-#include "platform/window_speaker.h"
+#include "window/window_speaker.h"
 
 #include <cmath>
 #include <cstdio>

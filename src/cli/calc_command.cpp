@@ -1,4 +1,4 @@
-#include "frame/calc_command.h"
+#include "cli/calc_command.h"
 
 #include <cstdio>
 #include <string>
@@ -6,10 +6,10 @@
 
 #include "calc/berechnung.h"
 #include "files/klm_file.h"
-#include "frame/calc_help.h"
-#include "frame/calc_output.h"
-#include "frame/calc_settings.h"
-#include "frame/standard_output.h"
+#include "cli/calc_help.h"
+#include "cli/calc_output.h"
+#include "cli/calc_settings.h"
+#include "cli/standard_output.h"
 #include "record/record.h"
 #include "record/results.h"
 

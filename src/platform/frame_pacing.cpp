@@ -1,4 +1,4 @@
-#include "platform/window_pacing.h"
+#include "platform/frame_pacing.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "frame/print_preview_pages.h"
+#include "print/print_preview_pages.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "frame/calc_help.h"
+#include "cli/calc_help.h"
 
-#include "frame/calc_command.h"
+#include "cli/calc_command.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "frame/calc_settings.h"
+#include "cli/calc_settings.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/snapshot.h"
+#include "png/snapshots.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/text_render.h"
+#include "png/png_writer.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "print/printout_png.h"
+#include "png/printout_png.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/snapshot.h"
+#include "png/png_writer.h"
 
 namespace fs = std::filesystem;
 

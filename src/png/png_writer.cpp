@@ -6,7 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/snapshot.h"
+#include "png/png_writer.h"
+#include "platform/display.h"
 
 namespace platform {
 

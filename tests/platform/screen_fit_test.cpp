@@ -1,5 +1,5 @@
 // The screen in windows and on desktops of every size.
-#include "platform/window_fit.h"
+#include "platform/screen_fit.h"
 
 #include <gtest/gtest.h>
 

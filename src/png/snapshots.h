@@ -1,0 +1,20 @@
+#pragma once
+// Snapshots of what is shown: nnnn.png of the graphics screen, or of the text
+// cells with nnnn.txt and nnnn.attr beside it.
+#include <string>
+
+#include "platform/snapshot_sink.h"
+
+namespace platform {
+
+class Snapshots : public SnapshotSink {
+public:
+    // Creates dir if missing and removes the nnnn.* files of an earlier run.
+    explicit Snapshots(std::string dir);
+    void write(int number, const Display& shown) override;
+
+private:
+    std::string dir_;
+};
+
+}  // namespace platform
