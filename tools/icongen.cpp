@@ -67,9 +67,9 @@ Geometry scaled(int size) {
 Geometry geometry(int size) {
     Geometry g = scaled(size);
     if (size == 16) {
-        g = {16, 2, 1, 1, 5.5, 8.5, 4.5, 2.5, 15, 5, 12, 0, 8, 9, 10, 13, 9, 14, 2, 14, false, false, false, false};
+        g = {16, 2, 1, 1, 5.5, 8.5, 4.7, 2.5, 15, 5, 12, 0, 8, 9, 10, 13, 9, 14, 2, 14, false, false, false, false};
     } else if (size == 24) {
-        g = {24, 3, 1, 1, 8.5, 12.5, 6.5, 3.5, 22, 8, 17, 0, 12, 13, 15, 19, 14, 20, 4, 20, false, false, false, false};
+        g = {24, 3, 1, 1, 8.5, 12.5, 6.7, 3.6, 22, 8, 17, 0, 12, 13, 15, 19, 14, 20, 4, 20, false, false, false, false};
     } else if (size == 32) {
         g = {32, 4, 1, 1, 11, 17, 9, 4.6, 30, 11, 23, 1, 16, 18, 20, 24, 18, 26, 5, 27, false, false, false, false};
     }
