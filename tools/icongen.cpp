@@ -7,6 +7,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,7 +29,7 @@ struct Geometry {
     double slot_top, slot_bottom;     // open to the right
     double screw_left, screw_right;   // the shank
     double head_left, head_right, head_top, screw_bottom;
-    bool smooth, hatch, thread, shine;
+    bool smooth = false, hatch = false, thread = false, shine = false;
 };
 
 // The large design, on a 256 grid, scaled to whole pixels.
@@ -63,17 +64,29 @@ Geometry scaled(int size) {
     return g;
 }
 
-// The small sizes, placed pixel by pixel.
+// The small sizes, placed pixel by pixel: one-pixel outlines, circles
+// centred on a pixel so that they come out round, a slot one or two pixels
+// wide and a shank three or four, so that the screw keeps its yellow.
 Geometry geometry(int size) {
-    Geometry g = scaled(size);
-    if (size == 16) {
-        g = {16, 2, 1, 1, 5.5, 8.5, 4.7, 2.5, 15, 5, 12, 0, 8, 9, 10, 13, 9, 14, 2, 14, false, false, false, false};
-    } else if (size == 24) {
-        g = {24, 3, 1, 1, 8.5, 12.5, 6.7, 3.6, 22, 8, 17, 0, 12, 13, 15, 19, 14, 20, 4, 20, false, false, false, false};
-    } else if (size == 32) {
-        g = {32, 4, 1, 1, 11, 17, 9, 4.6, 30, 11, 23, 1, 16, 18, 20, 24, 18, 26, 5, 27, false, false, false, false};
+    switch (size) {
+    case 16:
+        return {.size = 16, .tile_radius = 2, .tile_border = 1, .line = 1,
+                .cx = 5.5, .cy = 8.5, .hub_r = 4.7, .shaft_r = 2.5,
+                .jaw_right = 15, .jaw_top = 5, .jaw_bottom = 12, .jaw_corner = 0, .slot_top = 8, .slot_bottom = 9,
+                .screw_left = 10, .screw_right = 13, .head_left = 9, .head_right = 14, .head_top = 2, .screw_bottom = 14};
+    case 24:
+        return {.size = 24, .tile_radius = 3, .tile_border = 1, .line = 1,
+                .cx = 8.5, .cy = 12.5, .hub_r = 6.7, .shaft_r = 3.6,
+                .jaw_right = 22, .jaw_top = 8, .jaw_bottom = 17, .jaw_corner = 0, .slot_top = 12, .slot_bottom = 13,
+                .screw_left = 15, .screw_right = 19, .head_left = 14, .head_right = 20, .head_top = 4, .screw_bottom = 20};
+    case 32:
+        return {.size = 32, .tile_radius = 4, .tile_border = 1, .line = 1,
+                .cx = 11, .cy = 17, .hub_r = 9, .shaft_r = 4.6,
+                .jaw_right = 30, .jaw_top = 11, .jaw_bottom = 23, .jaw_corner = 1, .slot_top = 16, .slot_bottom = 18,
+                .screw_left = 20, .screw_right = 24, .head_left = 18, .head_right = 26, .head_top = 5, .screw_bottom = 27};
+    default:
+        return scaled(size);
     }
-    return g;
 }
 
 void colour(cairo_t* cr, unsigned rgb) {
