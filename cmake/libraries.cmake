@@ -7,7 +7,8 @@
 #   window (SDL) beside them for the desktop alone.
 #
 # Expects KLEMM_SRC (the src/ folder) and KLEMM_FONTS_CPP (the generated
-# fonts); KLEMM_DESKTOP adds what the browser build has no use for.
+# fonts); KLEMM_DESKTOP adds what the browser build has no use for, with
+# KLEMM_WINDOW_ICON_CPP (the window's icon, generated).
 
 # Linked with every object of one library and nothing but what that library
 # names as its own: a call into a folder above it fails the build.
@@ -60,7 +61,7 @@ if(KLEMM_DESKTOP)
   # out of the rendering, which the browser build shares.
   klemm_library(klemm_print_pdf FOLDERS print/pdf USES klemm_print PkgConfig::CAIRO)
   # The window front end: the only library that links SDL.
-  klemm_library(klemm_window FOLDERS window USES klemm_platform PkgConfig::SDL2)
+  klemm_library(klemm_window FOLDERS window SOURCES ${KLEMM_WINDOW_ICON_CPP} USES klemm_platform PkgConfig::SDL2)
   # ALSA only to keep its diagnostics off standard error; SDL loads it itself.
   pkg_check_modules(ALSA IMPORTED_TARGET alsa)
   if(ALSA_FOUND)

@@ -10,6 +10,7 @@
 
 #include "platform/screen_picture.h"
 #include "platform/screen_fit.h"
+#include "window/window_icon.h"
 #include "window/window_keys.h"
 #include "platform/frame_pacing.h"
 #include "window/window_speaker.h"
@@ -97,6 +98,13 @@ void WindowFrontend::Impl::open(const WindowOptions& options) {
     window = SDL_CreateWindow("klemm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                               kScreenHeight * scale, flags);
     if (!window) throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
+    // SDL copies the pixels; a window without its icon still works.
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(kWindowIconPixels), kWindowIconSize, kWindowIconSize, 32,
+            kWindowIconSize * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw NoDisplay(std::string("cannot draw in the window: ") + SDL_GetError());

@@ -1,5 +1,5 @@
 // `cmake --install` into a scratch prefix: the program, its manual page, the
-// menu entry and the icon where desktops look for them.
+// menu entry, the icons and the metadata where desktops look for them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,7 +44,9 @@ protected:
 
 TEST_F(Install, PutsProgramManualEntryAndIconUnderThePrefix) {
     for (const char* file : {"bin/klemm", "share/man/man1/klemm.1", "share/applications/klemm.desktop",
-                             "share/icons/hicolor/128x128/apps/klemm.png"})
+                             "share/metainfo/io.github.klemm.klemm.metainfo.xml",
+                             "share/icons/hicolor/scalable/apps/klemm.svg", "share/icons/hicolor/16x16/apps/klemm.png",
+                             "share/icons/hicolor/256x256/apps/klemm.png"})
         EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
     const auto [status, out] = shell(std::string("'").append((prefix_ / "bin/klemm").string()).append("' --version"));
     EXPECT_EQ(status, 0);

@@ -2,6 +2,7 @@
 // window's picture read back from the server, the speaker through SDL's disk
 // audio driver.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -371,6 +372,33 @@ TEST_F(Window, SoundsTheSpeakerAndEndsWhenClosed) {
     EXPECT_NEAR(changes / 2.0 / seconds, 300.0, 3.0) << "tone frequency";
     EXPECT_GT(seconds, 0.5) << "the tone lasts 800 ms";
     EXPECT_LT(seconds, 1.5) << "the tone lasts 800 ms";
+}
+
+// A PNG's pixels as X wants a window's icon: width, height, then 0xAARRGGBB.
+std::vector<unsigned long> icon_property(const fs::path& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, png.c_str())) return {};
+    image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
+    std::vector<uint32_t> pixels(PNG_IMAGE_SIZE(image) / 4);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    std::vector<unsigned long> property{image.width, image.height};
+    property.insert(property.end(), pixels.begin(), pixels.end());
+    return property;
+}
+
+TEST_F(Window, ShowsTheProgramsIcon) {
+    if (!installed("xprop")) GTEST_SKIP() << "xprop is not installed";
+    const std::string window = start({});
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    // "_NET_WM_ICON = 48, 48, 4278190080, ..."
+    std::string said = x_->run("xprop -id " + window + " -notype 32c _NET_WM_ICON");
+    std::replace(said.begin(), said.end(), ',', ' ');
+    std::istringstream words(said.substr(said.find('=') + 1));
+    const std::vector<unsigned long> shown{std::istream_iterator<unsigned long>(words), {}};
+    const std::vector<unsigned long> drawn = icon_property(KLEMM_SOURCE_DIR "/data/icons/klemm-48.png");
+    ASSERT_EQ(drawn.size(), 2u + 48 * 48);
+    EXPECT_TRUE(shown == drawn) << said.substr(0, 200);
 }
 
 TEST(WindowWithoutDisplay, SaysHowToRunHeadless) {
