@@ -1,6 +1,7 @@
 #include "calc/sizing.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -55,17 +56,23 @@ std::optional<Point> at(InputRecord in, float x, int k) {
     return p;
 }
 
+// Where the values of the calculation leave the normal floats (a preload
+// of 1e-45 kN), the proportions no longer hold: each answer is checked.
+bool close_to(double got, double wanted) { return std::fabs(got / wanted - 1) <= 1e-5; }
+
 // A few float steps at most: the roundings inside the calculation move its
-// result by an ulp or two either way from the proportion.
-constexpr int kNudges = 4;
+// result by a few ulps either way from the proportion.
+constexpr int kNudges = 8;
 
 // The tightening torque x as a float that is no smaller (up) or no larger
-// (down) than x; empty when no positive finite float is.
+// (down) than x; empty when x lies outside the positive normal floats,
+// which hold it to their full precision.
 std::optional<float> to_float(double x, bool up) {
+    if (!(x >= FLT_MIN && x <= FLT_MAX)) return {};
     float f = static_cast<float>(x);
     if (up && f < x) f = std::nextafter(f, HUGE_VALF);
     if (!up && f > x) f = std::nextafter(f, 0.0f);
-    if (!std::isfinite(f) || !(f > 0)) return {};
+    if (!std::isfinite(f)) return {};
     return f;
 }
 
@@ -118,8 +125,11 @@ struct Builder {
         if (std::isfinite(zul) && zul > 0) return;
         const std::string_view source = zul == in.WPZUL ? std::string_view("WPZUL") : other;
         const std::string who = first == last ? clamp_name(first) : "Klemmungen 2 bis 5";
-        const std::string text = "Zulässige Flächenpressung " + std::string(source) + " = " + nmm(zul) +
-                                 ": jede Vorspannung überschreitet sie, kein größtes Anzugsmoment der " + who;
+        const std::string text =
+            "Zulässige Flächenpressung " + std::string(source) +
+            (std::isfinite(zul) ? " = " + nmm(zul) + ": jede Vorspannung überschreitet sie"
+                                : " ist keine endliche Zahl") +
+            ", kein größtes Anzugsmoment der " + who;
         no_max(first, last, text);
         warn(std::string(source), text);
     }
@@ -133,6 +143,7 @@ struct Builder {
             const std::optional<Point> p = at(in, *f, k);
             if (!p) break;
             if (p->torque >= target || step == kNudges) {
+                if (!close_to(p->torque, target)) break;
                 c.DREHMS_NEED = *f;
                 c.PRES_NEED = p->pressure;
                 return;
@@ -161,6 +172,7 @@ struct Builder {
             const std::optional<Point> p = at(in, *f, k);
             if (!p) break;
             if (p->pressure < zul || step == kNudges) {
+                if (!close_to(p->pressure, zul)) break;
                 c.DREHMS_MAX = *f;
                 if (now.torque > 0) c.DREHM_MAX = p->torque;
                 return;
