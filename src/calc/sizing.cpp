@@ -205,8 +205,9 @@ struct Builder {
         const Point now{torque(r, k), pressure(r, k)};
         compare_rules(k, now.pressure);
         if (!(now.torque > 0)) {
-            const std::string text = clamp_name(k) + " überträgt bei " + nm(in.DREHMS) + " Anzugsmoment kein Drehmoment (" +
-                                     nm(now.torque) + "): keine Auslegung nach dem Drehmoment";
+            const std::string text = clamp_name(k) + " überträgt bei " + nm(in.DREHMS) +
+                                     " Anzugsmoment kein Drehmoment (" + nm(now.torque) +
+                                     "): keine Auslegung nach dem Drehmoment";
             if (asked) s.clamps[k - 1].need_note = text;
             warn(field("DREHM", k), text);
         } else if (asked) {
@@ -239,7 +240,8 @@ Sizing size_clamps(const InputRecord& in, const SizingRequest& request) {
     }
     const Run now = run(in);
     if (!now.clamp1) {
-        for (const CalcError& e : now.errors) b.nothing(1, kSizedClamps, e.field, "Berechnung unvollständig: " + e.text);
+        for (const CalcError& e : now.errors)
+            b.nothing(1, kSizedClamps, e.field, "Berechnung unvollständig: " + e.text);
         return s;
     }
     if (!now.clamps2to5)

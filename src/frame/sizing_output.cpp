@@ -115,7 +115,8 @@ std::string sizing_table(const Sizing& s) {
         std::string row = "  " + padded(std::to_string(k), 7);
         each_field(c, with_need, [&](const char* name, const auto& v) {
             row += padded(table_value(v), kWidth);
-            if (std::string_view(name) == "PRES_NEED") row += padded(c.PRES_NEED ? (c.pressure_ok() ? "zulässig" : "zu groß") : "", 10);
+            if (std::string_view(name) == "PRES_NEED")
+                row += padded(c.PRES_NEED ? (c.pressure_ok() ? "zulässig" : "zu groß") : "", 10);
         });
         out += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
     }
