@@ -1,9 +1,9 @@
 #include "calc/decimal_comma.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,8 +30,18 @@ std::string decimal_comma(double v, int significant) {
     return with_comma(out);
 }
 
+// The shortest fixed-point form that reads back to v. Written with printf
+// rather than std::to_chars, which the browser build's library lacks for floats.
 std::string decimal_comma_exact(double v) {
+    if (!std::isfinite(v)) return with_comma(std::to_string(v));
+    if (v == 0) return "0";
     char text[400];
-    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed).ptr;
-    return with_comma(std::string(text, end));
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, v);
+        if (std::strtod(text, nullptr) != v) continue;
+        std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), v);
+        if (std::strtod(text, nullptr) == v) break;
+    }
+    return with_comma(text);
 }
