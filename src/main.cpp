@@ -74,6 +74,7 @@ int run(const Options& o) {
         reason = end.reason;
     }
     machine.final_snapshot();
+    machine.finish_printing();
     trace.line(end_line(reason));
     trace.close();
     platform::bind_platform(nullptr);
