@@ -80,7 +80,7 @@ std::optional<long> temporary_owner(const std::string& file, const std::string& 
     if (dot == 0 || dot == std::string::npos || dot + 1 == middle.size() || dot > 9) return std::nullopt;
     for (std::size_t i = 0; i < middle.size(); ++i) {
         const auto c = static_cast<unsigned char>(middle[i]);
-        if (i < dot ? !std::isdigit(c) : i == dot || !std::isalnum(c)) return std::nullopt;
+        if (i != dot && (i < dot ? !std::isdigit(c) : !std::isalnum(c))) return std::nullopt;
     }
     return std::stol(middle.substr(0, dot));
 }
