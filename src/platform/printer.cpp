@@ -140,7 +140,10 @@ void Printer::Sender::run() {
 }
 
 std::optional<std::string> Printer::Sender::deliver(Job& job) {
-    if (abandon) return "the program ended before it was sent";
+    if (abandon) {
+        if (job.fd >= 0) ::close(job.fd);
+        return "the program ended before it was sent";
+    }
     if (destination.starts_with('|')) return pipe_to(destination.substr(1), job.bytes);
     std::optional<std::string> failure;
     if (job.fd < 0) job.fd = open_destination(destination, failure);
@@ -311,7 +314,10 @@ void Printer::finish() {
         if (!s.changed.wait_for(lock, patience_.at_end, [&] { return s.ended; })) {
             s.abandon = true;
             const std::string why = "the program ended before it was sent";
-            for (const Job& job : s.queue) unsent.push_back({job.bytes.size(), why});
+            for (const Job& job : s.queue) {
+                if (job.fd >= 0) ::close(job.fd);
+                unsent.push_back({job.bytes.size(), why});
+            }
             s.queue.clear();
             // The job being sent sees the end within a moment; one stuck
             // where nothing stops it is left behind rather than holding the
