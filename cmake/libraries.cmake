@@ -70,6 +70,12 @@ if(KLEMM_DESKTOP)
     target_link_libraries(klemm_window PRIVATE PkgConfig::ALSA)
     target_compile_definitions(klemm_window PRIVATE KLEMM_HAVE_ALSA)
   endif()
+  # Xlib to outlive a window destroyed from outside, which SDL cannot.
+  pkg_check_modules(X11 IMPORTED_TARGET x11)
+  if(X11_FOUND)
+    target_link_libraries(klemm_window PRIVATE PkgConfig::X11)
+    target_compile_definitions(klemm_window PRIVATE KLEMM_HAVE_X11)
+  endif()
   klemm_library(klemm_cli FOLDERS cli
     USES klemm_frame klemm_png klemm_print_pdf nlohmann_json::nlohmann_json)
 endif()

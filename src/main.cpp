@@ -21,6 +21,9 @@
 
 namespace {
 
+// No one types this many keys; a larger script is a mistake (--keys /dev/zero).
+constexpr std::size_t kMaxKeyScriptBytes = 16u << 20;
+
 const char* end_line(platform::EndReason reason) {
     switch (reason) {
     case platform::EndReason::exit: return "end exit";
@@ -35,7 +38,10 @@ int run(const Options& o) {
     if (o.headless) {
         std::string script;
         try {
-            script = platform::read_stream(o.keys);
+            script = platform::read_stream(o.keys, kMaxKeyScriptBytes);
+        } catch (const platform::StreamTooLarge&) {
+            std::fprintf(stderr, "klemm: key script '%s' is larger than 16 MiB\n", o.keys.c_str());
+            return 2;
         } catch (const std::runtime_error& e) {
             std::fprintf(stderr, "klemm: cannot read key script '%s': %s\n", o.keys.c_str(), e.what());
             return 2;
@@ -69,6 +75,7 @@ int run(const Options& o) {
         reason = end.reason;
     }
     machine.final_snapshot();
+    machine.finish_printing();
     trace.line(end_line(reason));
     trace.close();
     platform::bind_platform(nullptr);
@@ -85,6 +92,9 @@ int main(int argc, char** argv) {
     // A reader that goes away (klemm ... | head) is a failed write to report,
     // not a signal that ends the program unannounced.
     std::signal(SIGPIPE, SIG_IGN);
+    // Likewise a file size limit (ulimit -f): the write fails with EFBIG and
+    // is refused as on a full disk, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 1 && std::string(argv[1]) == "calc") {
         return run_calc_command(std::vector<std::string>(argv + 2, argv + argc));
     }

@@ -42,7 +42,8 @@ int run_calc_command(const std::vector<std::string>& args) {
                 if (read.outcome == FileOutcome::cannot_open)
                     std::fprintf(stderr, "klemm calc: %s: cannot open the file\n", file.c_str());
                 else
-                    std::fprintf(stderr, "klemm calc: %s: line %d: malformed\n", file.c_str(), read.bad_line);
+                    std::fprintf(stderr, "klemm calc: %s: line %d: malformed%s\n", file.c_str(), read.bad_line,
+                                 read.too_large ? " (larger than 1 MiB)" : "");
                 return 1;
             }
         }

@@ -1,9 +1,11 @@
 #include "window/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -48,6 +50,47 @@ bool loses_picture(Uint8 event) {
            event == SDL_WINDOWEVENT_SIZE_CHANGED || event == SDL_WINDOWEVENT_RESTORED;
 }
 
+#if defined(KLEMM_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+// A window destroyed from outside (xdotool windowclose, a crashed window
+// manager) sends no close event; every request on it then fails with an X
+// error, and Xlib's default handler ends the program. Those errors mean the
+// window was closed: the run ends as a close does.
+std::atomic<unsigned long> watched_window{0};
+std::atomic<bool> window_gone{false};
+XErrorHandler earlier_handler = nullptr;
+
+int on_x_error(::Display* display, XErrorEvent* error) {
+    const bool on_window = error->resourceid == watched_window && watched_window != 0;
+    if (window_gone || (on_window && (error->error_code == BadWindow || error->error_code == BadDrawable))) {
+        window_gone = true;
+        return 0;
+    }
+    return earlier_handler ? earlier_handler(display, error) : 0;
+}
+
+void watch_for_destruction(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watched_window = info.info.x11.window;
+    earlier_handler = XSetErrorHandler(on_x_error);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void note_destruction(const SDL_Event& event) {
+    if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent& x = event.syswm.msg->msg.x11.event;
+        if (x.type == DestroyNotify && x.xdestroywindow.window == watched_window) window_gone = true;
+    }
+}
+
+bool window_destroyed() { return window_gone; }
+#else
+void watch_for_destruction(SDL_Window*) {}
+void note_destruction(const SDL_Event&) {}
+bool window_destroyed() { return false; }
+#endif
+
 }  // namespace
 
 struct WindowFrontend::Impl {
@@ -65,6 +108,10 @@ struct WindowFrontend::Impl {
         speaker.reset();
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
+        // Closing down, SDL would still make requests of a window destroyed
+        // from outside, and read their errors only after it has put Xlib's
+        // handler back: its connections are left for the process's end to close.
+        if (window_destroyed()) return;
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
@@ -111,6 +158,7 @@ void WindowFrontend::Impl::open(const WindowOptions& options) {
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                 kScreenHeight);
     if (!texture) throw NoDisplay(std::string("cannot draw in the window: ") + SDL_GetError());
+    watch_for_destruction(window);
     SDL_StartTextInput();
 }
 
@@ -155,6 +203,7 @@ void WindowFrontend::Impl::toggle_fullscreen() {
 void WindowFrontend::Impl::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        note_destruction(event);
         switch (event.type) {
         case SDL_QUIT: closed = true; break;
         case SDL_KEYDOWN:
@@ -172,6 +221,7 @@ void WindowFrontend::Impl::pump() {
         }
     }
     keys.settle();
+    if (window_destroyed()) closed = true;
 }
 
 WindowFrontend::WindowFrontend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {

@@ -401,6 +401,17 @@ TEST_F(Window, ShowsTheProgramsIcon) {
     EXPECT_TRUE(shown == drawn) << said.substr(0, 200);
 }
 
+TEST_F(Window, EndsAsAClosedWindowWhenDestroyedFromOutside) {
+    const std::string window = start({});
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    keys("key space");
+    ASSERT_TRUE(eventually([&] { return traced("screen MENU"); }));
+    keys("windowclose " + window);  // XDestroyWindow: no close event, only errors after it
+    EXPECT_EQ(klemm_->wait_exit(), 0) << file_bytes(dir_ / "stderr");
+    EXPECT_EQ(file_bytes(dir_ / "stderr"), "");
+    EXPECT_EQ(trace().back(), "end window");
+}
+
 TEST(WindowWithoutDisplay, SaysHowToRunHeadless) {
     // X11 asked for with no server to talk to; the environment comes back after.
     struct Saved {
