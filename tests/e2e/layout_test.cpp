@@ -22,7 +22,8 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
     {"measure", {"record", "screen", "platform"}},
     {"input", {"files", "print", "record", "screen", "platform"}},
     {"calc", {"input", "print", "record", "screen", "platform"}},
-    {"frame", {"calc", "input", "files", "print", "measure", "record", "screen", "platform"}},
+    {"report", {"calc", "input", "files", "print", "measure", "record", "screen", "platform"}},
+    {"frame", {"report", "calc", "input", "files", "print", "measure", "record", "screen", "platform"}},
     {"web", {"frame", "platform"}},
 };
 

@@ -1,0 +1,43 @@
+#include "report/report_layout.h"
+
+#include <cstdio>
+#include <string>
+
+#include "report/sections.h"
+
+namespace report {
+
+namespace {
+
+using Section = void (*)(PageWriter&, const ReportData&);
+constexpr Section kSections[] = {
+    head_section, outcome_section, inputs_section, results_section, comparison_section, measured_section,
+    warnings_section,
+};
+
+void footers(Document& doc, const ReportData& d) {
+    const double y = kA4Height - 42;
+    const std::string left = "klemm " + d.version + (d.file_name.empty() ? "" : " · " + d.file_name) + " · " + d.date;
+    const std::size_t n = doc.pages.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<Op>& ops = doc.pages[i].ops;
+        ops.push_back(Line{kLeft, y - 10, kRight, y - 10, 0.4, kLightGrey});
+        ops.push_back(text(kLeft, y, left, 7.5, Align::left, false, kGrey));
+        char page[48];
+        std::snprintf(page, sizeof page, "Seite %zu von %zu", i + 1, n);
+        ops.push_back(text(kRight, y, page, 7.5, Align::right, false, kGrey));
+    }
+}
+
+}  // namespace
+
+Document layout_report(const ReportData& d) {
+    Document doc;
+    doc.title = "Kraftschlüssige Klemmungen von Wellen und Achsen" + (d.file_name.empty() ? "" : " – " + d.file_name);
+    PageWriter out(doc);
+    for (Section section : kSections) section(out, d);
+    footers(doc, d);
+    return doc;
+}
+
+}  // namespace report
