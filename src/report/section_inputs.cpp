@@ -33,9 +33,9 @@ void group(PageWriter& out, double x, double top, const FormTable& form, const I
     double y = top + kGroupHead + 8;
     for (const FormField& f : form.fields) {
         out.add(text(x + 4, y, label_of(f.label)));
-        out.add(text(x + 166, y, tidy(utf8(shown_value(f.field, in))), 9, Align::right));
-        out.add(text(x + 170, y, unit_of(f.unit)));
-        Text name = text(x + kColumn - 12, y, f.field.name, 6.5, Align::right, false, kGrey);
+        out.add(text(x + 158, y, tidy(utf8(shown_value(f.field, in))), 9, Align::right));
+        out.add(text(x + 162, y, unit_of(f.unit)));
+        Text name = text(x + kColumn - 12, y, f.field.name, 6, Align::right, false, kGrey);
         name.font = Font::mono;
         out.add(name);
         y += kRow;
