@@ -1,6 +1,8 @@
 #include "report/page_writer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -26,7 +28,11 @@ void PageWriter::new_page() {
     y_ = kTop;
 }
 
-void PageWriter::add(Op op) { document_.pages.back().ops.push_back(std::move(op)); }
+void PageWriter::add(Op op) {
+    // An empty field or unit draws nothing: no operation for it.
+    if (const Text* t = std::get_if<Text>(&op); t && t->text.empty()) return;
+    document_.pages.back().ops.push_back(std::move(op));
+}
 
 Text text(double x, double y, std::string s, double size, Align align, bool bold, Rgb colour) {
     Text t;

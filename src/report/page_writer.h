@@ -2,6 +2,7 @@
 // Fills the report's pages from the top down: each section asks for the
 // height it needs next and gets a new page when it would not fit.
 #include <string>
+#include <string_view>
 
 #include "report/document.h"
 

@@ -17,7 +17,10 @@ constexpr Section kSections[] = {
 
 void footers(Document& doc, const ReportData& d) {
     const double y = kA4Height - 42;
-    const std::string left = "klemm " + d.version + (d.file_name.empty() ? "" : " · " + d.file_name) + " · " + d.date;
+    std::string left = "klemm ";
+    left.append(d.version);
+    if (!d.file_name.empty()) left.append(" · ").append(d.file_name);
+    left.append(" · ").append(d.date);
     const std::size_t n = doc.pages.size();
     for (std::size_t i = 0; i < n; ++i) {
         std::vector<Op>& ops = doc.pages[i].ops;
@@ -33,7 +36,8 @@ void footers(Document& doc, const ReportData& d) {
 
 Document layout_report(const ReportData& d) {
     Document doc;
-    doc.title = "Kraftschlüssige Klemmungen von Wellen und Achsen" + (d.file_name.empty() ? "" : " – " + d.file_name);
+    doc.title = "Kraftschlüssige Klemmungen von Wellen und Achsen";
+    if (!d.file_name.empty()) doc.title.append(" – ").append(d.file_name);
     PageWriter out(doc);
     for (Section section : kSections) section(out, d);
     footers(doc, d);
