@@ -69,8 +69,10 @@ std::string report_from_window(const InputRecord& in) {
     const std::string why = write_report(in, platform::from_cp437(dateiname), out);
     std::error_code ec;
     const fs::path shown = fs::absolute(out, ec);
-    if (why.empty()) return "klemm – Bericht in " + (ec ? out : shown).string();
-    return "klemm – kein Bericht: " + why;
+    // Plain ASCII around the path: X keeps a title it cannot convert to the
+    // locale's characters from the window manager.
+    if (why.empty()) return "klemm: Bericht in " + (ec ? out : shown).string();
+    return "klemm: kein Bericht, " + why;
 }
 
 int run_report_command(const std::vector<std::string>& args) {

@@ -23,12 +23,12 @@ void footers(Document& doc, const ReportData& d) {
     left.append(" · ").append(d.date);
     const std::size_t n = doc.pages.size();
     for (std::size_t i = 0; i < n; ++i) {
-        std::vector<Op>& ops = doc.pages[i].ops;
-        ops.push_back(Line{kLeft, y - 10, kRight, y - 10, 0.4, kLightGrey});
-        ops.push_back(text(kLeft, y, left, 7.5, Align::left, false, kGrey));
         char page[48];
         std::snprintf(page, sizeof page, "Seite %zu von %zu", i + 1, n);
-        ops.push_back(text(kRight, y, page, 7.5, Align::right, false, kGrey));
+        const Op footer[] = {Line{kLeft, y - 10, kRight, y - 10, 0.4, kLightGrey},
+                             text(kLeft, y, left, 7.5, Align::left, false, kGrey),
+                             text(kRight, y, page, 7.5, Align::right, false, kGrey)};
+        doc.pages[i].ops.insert(doc.pages[i].ops.end(), std::begin(footer), std::end(footer));
     }
 }
 

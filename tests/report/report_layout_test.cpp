@@ -192,8 +192,8 @@ TEST(ReportFromWindow, BesideTheDataFileElseKlemmBericht) {
     std::snprintf(in.DATEINAME, sizeof in.DATEINAME, "PROBE.klm");
     const std::string named = report_from_window(in);
     fs::current_path(was);
-    EXPECT_EQ(unnamed, "klemm – Bericht in " + (dir / "klemm-bericht.pdf").string());
-    EXPECT_EQ(named, "klemm – Bericht in " + (dir / "PROBE.pdf").string());
+    EXPECT_EQ(unnamed, "klemm: Bericht in " + (dir / "klemm-bericht.pdf").string());
+    EXPECT_EQ(named, "klemm: Bericht in " + (dir / "PROBE.pdf").string());
     EXPECT_TRUE(fs::file_size(dir / "klemm-bericht.pdf") > 1000);
     EXPECT_TRUE(fs::file_size(dir / "PROBE.pdf") > 1000);
     fs::remove_all(dir);
