@@ -1,6 +1,7 @@
 // The results: the five clamps with their verdicts, and clamp 1's forces as
 // its screen lists them, every number in the screens' own conversion.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "calc/result_texts.h"
@@ -83,13 +84,43 @@ struct ForceLine {
     int colour;
 };
 
+// A force drawn as on the screen's polygon, with a dark edge so that yellow
+// and cyan show on white paper.
+void force(PageWriter& out, Point from, Point to, int colour) {
+    out.add(Polyline{{from, to}, 3.2, Rgb{40, 40, 40}});
+    out.add(Polyline{{from, to}, 2, screen_colour(colour)});
+}
+
+// "Krafteck": the screw force from O to the right, the support force FN3
+// halved up and down from O, the jaw forces FN1 and FN2 closing the triangle.
+void force_polygon(PageWriter& out, const ResultRecord& r, double x, double top, double width, double height) {
+    out.add(text(x, top + 8, "Krafteck", 8, Align::left, true));
+    const double half = static_cast<double>(r.FST) / 2, fv = r.FSCHRAUB;
+    const double scale = std::min((width - 50) / std::fabs(fv), (height / 2 - 14) / std::fabs(half));
+    if (!std::isfinite(scale) || scale <= 0) return;
+    const Point o{x + 30, top + height / 2 + 6};
+    const Point p{o.x + fv * scale, o.y};
+    const Point low{o.x, o.y + half * scale}, high{o.x, o.y - half * scale};
+    force(out, o, low, HCYAN);
+    force(out, o, high, HCYAN);
+    force(out, p, low, HROT);
+    force(out, p, high, HROT);
+    force(out, o, p, GELB);
+    out.add(text((o.x + p.x) / 2, o.y + 11, "Fv", 7.5, Align::centre));
+    out.add(text(o.x - 4, (o.y + high.y) / 2 + 3, "FN3", 7.5, Align::right));
+    out.add(text((p.x + high.x) / 2 + 6, (p.y + high.y) / 2 - 2, "FN1", 7.5));
+    out.add(text((p.x + low.x) / 2 + 6, (p.y + low.y) / 2 + 8, "FN2", 7.5));
+}
+
 void clamp1_forces(PageWriter& out, const ReportData& d, const ResultTexts& t) {
     const ForceLine lines[] = {
         {"Fv Schraube", "kN", t.FFSCHRAUB, GELB},     {"Klemmkräfte FN1/2", "kN", t.FFKLEMM, HROT},
         {"Stützkraft FN3", "kN", t.FFST, HCYAN},      {"Flächenpressung", "N/mm²", t.PPRES1, WEIS},
         {"Reibkraft", "kN", t.FFREIB, HBLAU},         {"ber. Drehmoment", "Nm", t.DDREHM1, HMAGENTA},
     };
-    out.need(22 + kRow * 6 + 20);
+    const bool warn = pressure_too_high(d.input, d.result.PRES1);
+    constexpr double kPolygon = 150;  // beside the list and the warning under it
+    out.need(28 + kPolygon);
     out.advance(10);
     out.add(text(kLeft, out.y() + 10, "Ergebnisdaten Klemmung 1", 10, Align::left, true));
     double y = out.y() + 28;
@@ -100,14 +131,16 @@ void clamp1_forces(PageWriter& out, const ReportData& d, const ResultTexts& t) {
         out.add(text(kLeft + 211, y, l.unit, 9, Align::left, false, kGrey));
         y += kRow;
     }
+    const double bottom = out.y() + 14 + kPolygon;
+    force_polygon(out, d.result, kLeft + 290, out.y() + 14, kRight - kLeft - 290, kPolygon);
     // The clamp 1 screen's warning panel, under the same condition.
-    if (pressure_too_high(d.input, d.result.PRES1)) {
-        const double top = out.y() + 18;
-        out.add(Rect{kLeft + 270, top, kRight - kLeft - 270, 36, Rgb{253, 236, 236}, kBad, 1});
-        out.add(text(kLeft + 280, top + 15, "Flächenpressung zu groß", 10, Align::left, true, kBad));
-        out.add(text(kLeft + 280, top + 29, "Teile härten !!!", 9, Align::left, false, kBad));
+    if (warn) {
+        const double top = y + 2;
+        out.add(Rect{kLeft, top, 250, 36, Rgb{253, 236, 236}, kBad, 1});
+        out.add(text(kLeft + 10, top + 15, "Flächenpressung zu groß", 10, Align::left, true, kBad));
+        out.add(text(kLeft + 10, top + 29, "Teile härten !!!", 9, Align::left, false, kBad));
     }
-    out.advance(y - 8 - out.y());
+    out.advance(bottom - out.y());
 }
 
 }  // namespace

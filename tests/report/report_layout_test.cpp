@@ -35,6 +35,12 @@ InputRecord with_series(InputRecord in) {
     return in;
 }
 
+InputRecord obtuse_case() {  // the support force below zero: the polygon turns over
+    InputRecord in = reference_case();
+    in.KLWINKEL = 120;
+    return in;
+}
+
 InputRecord huge_case() {
     InputRecord in = reference_case();
     in.DREHMS = 3e7f;  // results far above any screen's scale
@@ -66,7 +72,7 @@ bool has_text(const Document& d, const std::string& s) {
 
 TEST(ReportLayout, EveryOperationStaysOnThePaper) {
     const InputRecord records[] = {InputRecord{}, reference_case(), with_series(reference_case()),
-                                   with_series(huge_case()), unequal_moduli_case()};
+                                   with_series(huge_case()), unequal_moduli_case(), obtuse_case()};
     for (const InputRecord& in : records) {
         const Document doc = layout_report(report_data(in, "PROBE.klm"));
         ASSERT_FALSE(doc.pages.empty());
