@@ -58,6 +58,15 @@ klemm_library(klemm_calc FOLDERS calc EXCLUDE "/(berechnung|sizing|sizing_text|d
 klemm_library(klemm_frame FOLDERS frame USES klemm_calc klemm_measure)
 
 if(KLEMM_DESKTOP)
+  # The report as pages of drawing operations, with no cairo, so that the
+  # browser build can offer it too; and its PDF through cairo and Pango.
+  klemm_library(klemm_report FOLDERS report
+    USES klemm_calc klemm_measure nlohmann_json::nlohmann_json)
+  target_compile_definitions(klemm_report PRIVATE KLEMM_VERSION="${PROJECT_VERSION}")
+  klemm_library(klemm_report_pdf FOLDERS report/pdf USES klemm_report PkgConfig::PANGOCAIRO PkgConfig::CAIRO)
+endif()
+
+if(KLEMM_DESKTOP)
   klemm_library(klemm_png FOLDERS png USES klemm_print PNG::PNG)
   # The print preview's PDF pages, apart from klemm_print so that cairo stays
   # out of the rendering, which the browser build shares.
@@ -77,5 +86,5 @@ if(KLEMM_DESKTOP)
     target_compile_definitions(klemm_window PRIVATE KLEMM_HAVE_X11)
   endif()
   klemm_library(klemm_cli FOLDERS cli
-    USES klemm_frame klemm_png klemm_print_pdf nlohmann_json::nlohmann_json)
+    USES klemm_frame klemm_report_pdf klemm_png klemm_print_pdf nlohmann_json::nlohmann_json)
 endif()

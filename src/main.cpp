@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "frame/main_program.h"
 #include "cli/print_preview_command.h"
+#include "cli/report_command.h"
 #include "cli/standard_output.h"
 #include "platform/file_store.h"
 #include "platform/headless.h"
@@ -58,7 +59,11 @@ int run(const Options& o) {
     if (!o.snap.empty()) snapshots.emplace(o.snap);
     if (!o.headless) {
         try {
-            frontend = std::make_unique<platform::WindowFrontend>(platform::WindowOptions{o.scale, o.fullscreen});
+            platform::WindowOptions window;
+            window.scale = o.scale;
+            window.fullscreen = o.fullscreen;
+            window.report = [] { return report_from_window(input); };
+            frontend = std::make_unique<platform::WindowFrontend>(window);
         } catch (const platform::NoDisplay& e) {
             std::fprintf(stderr, "klemm: no display to open a window on (%s); run headless with: klemm --headless --keys FILE\n",
                          e.what());
@@ -97,6 +102,9 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 1 && std::string(argv[1]) == "calc") {
         return run_calc_command(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc > 1 && std::string(argv[1]) == "report") {
+        return run_report_command(std::vector<std::string>(argv + 2, argv + argc));
     }
     if (argc > 1 && std::string(argv[1]) == "print-preview") {
         return run_print_preview_command(std::vector<std::string>(argv + 2, argv + argc));

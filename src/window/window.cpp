@@ -44,6 +44,11 @@ bool is_fullscreen_toggle(const SDL_KeyboardEvent& key) {
            ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
 }
 
+// F12, which the PC keyboard table leaves out: the program never saw it.
+bool is_report_key(const SDL_KeyboardEvent& key) { return key.keysym.scancode == SDL_SCANCODE_F12; }
+
+constexpr Uint64 kTitleShown = 5000;  // ms a report's line stays in the title
+
 // Window events after which the window shows nothing valid any more.
 bool loses_picture(Uint8 event) {
     return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN ||
@@ -101,6 +106,8 @@ struct WindowFrontend::Impl {
     KeyTranslator keys;
     FramePacer pacer;
     bool closed = false;
+    std::function<std::string()> report;
+    Uint64 title_until = 0;  // when the title goes back to "klemm"; 0: it is
     std::array<uint32_t, kScreenWidth * kScreenHeight> argb{};
     std::array<uint8_t, kScreenWidth * kScreenHeight> picture{};
 
@@ -121,6 +128,8 @@ struct WindowFrontend::Impl {
     void idle(const Display& shown, Uint64 until);
     void pump();
     void toggle_fullscreen();
+    void write_report();
+    void restore_title(Uint64 now);
 };
 
 void WindowFrontend::Impl::open(const WindowOptions& options) {
@@ -140,6 +149,7 @@ void WindowFrontend::Impl::open(const WindowOptions& options) {
         throw NoDisplay("no display found");
     speaker.emplace();
 
+    report = options.report;
     const int scale = opening_scale(options.scale);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow("klemm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
@@ -185,6 +195,8 @@ void WindowFrontend::Impl::idle(const Display& shown, Uint64 until) {
     const Uint64 now = SDL_GetTicks64();
     if (pacer.due(shown, now)) draw(shown);
     int sleep = pacer.sleep_ms(shown, now);
+    restore_title(now);
+    if (title_until != 0) until = until == 0 ? title_until : std::min(until, title_until);
     if (until != 0) {
         const int left = until > now ? static_cast<int>(until - now) : 0;
         sleep = sleep < 0 ? left : std::min(sleep, left);
@@ -199,6 +211,18 @@ void WindowFrontend::Impl::toggle_fullscreen() {
     pacer.invalidate();
 }
 
+void WindowFrontend::Impl::write_report() {
+    if (!report) return;
+    SDL_SetWindowTitle(window, report().c_str());
+    title_until = SDL_GetTicks64() + kTitleShown;
+}
+
+void WindowFrontend::Impl::restore_title(Uint64 now) {
+    if (title_until == 0 || now < title_until) return;
+    SDL_SetWindowTitle(window, "klemm");
+    title_until = 0;
+}
+
 // Takes every event SDL holds: keys join the queue in the order typed.
 void WindowFrontend::Impl::pump() {
     SDL_Event event;
@@ -209,6 +233,10 @@ void WindowFrontend::Impl::pump() {
         case SDL_KEYDOWN:
             if (is_fullscreen_toggle(event.key)) {
                 toggle_fullscreen();
+                break;
+            }
+            if (is_report_key(event.key)) {
+                if (!event.key.repeat) write_report();  // held down: once
                 break;
             }
             keys.key_down(event.key.keysym.scancode, event.key.keysym.sym, event.key.keysym.mod);
