@@ -124,12 +124,12 @@ void polygon_panel() {
 // Drawn from O = (260,215): the screw force to the right, the support force
 // up and down, the jaw normal forces closing the triangle.
 void force_polygon() {
-    A1 = force_scale(result.FST / 2.0, A1);
-    Y11 = static_cast<float>(static_cast<double>(result.FSCHRAUB) * A1);
-    YFST = static_cast<float>(result.FST / 2.0 * A1);
-    const int px = truncate_pixel(260.0 + Y11);
-    const int below = truncate_pixel(215.0 + YFST);
-    const int above = truncate_pixel(215.0 - YFST);
+    state.A1 = force_scale(result.FST / 2.0, state.A1);
+    state.Y11 = static_cast<float>(static_cast<double>(result.FSCHRAUB) * state.A1);
+    state.YFST = static_cast<float>(result.FST / 2.0 * state.A1);
+    const int px = truncate_pixel(260.0 + state.Y11);
+    const int below = truncate_pixel(215.0 + state.YFST);
+    const int above = truncate_pixel(215.0 - state.YFST);
     setcolor(GELB);
     line(260, 215, px, 215);
     setcolor(HCYAN);
@@ -150,15 +150,15 @@ void strip_bar(double length, int colour, int top) {
 void bar_strip() {
     setcolor(WEIS);
     rectangle(1, 419, 630, 479);
-    strip_bar(Y11, GELB, 423);
-    strip_bar(static_cast<double>(result.FKLEMM) * A1, HROT, 433);
-    strip_bar(static_cast<double>(result.FREIB) * A1, HBLAU, 443);
-    DR1 = torque_scale(result.DREHM1, DR1);
-    strip_bar(static_cast<double>(input.DREHMS) * DR1, HGRUEN, 453);
-    strip_bar(result.DREHM1 * DR1, HMAGENTA, 463);
-    if (last_refusal) {
+    strip_bar(state.Y11, GELB, 423);
+    strip_bar(static_cast<double>(result.FKLEMM) * state.A1, HROT, 433);
+    strip_bar(static_cast<double>(result.FREIB) * state.A1, HBLAU, 443);
+    state.DR1 = torque_scale(result.DREHM1, state.DR1);
+    strip_bar(static_cast<double>(input.DREHMS) * state.DR1, HGRUEN, 453);
+    strip_bar(result.DREHM1 * state.DR1, HMAGENTA, 463);
+    if (state.last_refusal) {
         setcolor(WEIS);
-        draw_text(10, 471, last_refusal->text.c_str());
+        draw_text(10, 471, state.last_refusal->text.c_str());
     }
 }
 

@@ -58,7 +58,7 @@ void screw_torque(const InputTexts& t) {
     setfillstyle(LTSLASH_FILL, HGRUEN);
     draw_text(10, 32, "Drehmoment Schraube Nm:");
     outtextxy(203, 32, t.DDREHMS);
-    const double length = static_cast<double>(input.DREHMS) * A2;
+    const double length = static_cast<double>(input.DREHMS) * state.A2;
     rectangle(275, 28, truncate_pixel(length + 277), 42);
     bar(276, 29, truncate_pixel(length + 276), 41);
 }
@@ -84,7 +84,7 @@ void clamp_block(const Block& b) {
     outtextxy(xx2, b.y0 + 15, b.torque_text);
     draw_text(xx1, b.y0 + 30, b.pressure_label);
     outtextxy(xx2, b.y0 + 30, b.pressure_text);
-    const double length = b.torque * A2;
+    const double length = b.torque * state.A2;
     rectangle(275, b.y0 + 12, truncate_pixel(length + 277), b.outline_bottom);
     bar(276, b.y0 + 13, truncate_pixel(length + 276), b.outline_bottom - 1);
     if (input.WPZUL <= b.pressure || input.KPZUL <= b.pressure) outtextxy(xx5, b.marker_y, "*>");
@@ -171,7 +171,7 @@ void input_panels(const InputTexts& t) {
 
 void file_bar() {
     draw_file_bar(field_text(input.DATEINAME));
-    if (last_refusal) draw_text(200, 431, last_refusal->text.c_str());
+    if (state.last_refusal) draw_text(200, 431, state.last_refusal->text.c_str());
 }
 
 }  // namespace
@@ -188,8 +188,8 @@ void draw_klemm12() {
     title();
     const ResultTexts results = format_result_texts(result);
     const InputTexts inputs = format_input_texts(input);
-    VERGLEICH = largest_torque();
-    A2 = comparison_scale(VERGLEICH, A2);
+    state.VERGLEICH = largest_torque();
+    state.A2 = comparison_scale(state.VERGLEICH, state.A2);
     screw_torque(inputs);
     clamp_blocks(results);
     chart();

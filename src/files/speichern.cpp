@@ -164,8 +164,8 @@ void SPEICHERN() {
     DATEI();
     TASTE();
     setcursortype(1);
-    if (SCAN != KEY_F1 && SCAN != KEY_F2) return;
-    const bool saving = SCAN == KEY_F1;
+    if (state.SCAN != KEY_F1 && state.SCAN != KEY_F2) return;
+    const bool saving = state.SCAN == KEY_F1;
     for (;;) {
         textbackground(BLAU);
         textcolor(GELB + 128);
@@ -175,6 +175,6 @@ void SPEICHERN() {
         const std::string error = save_or_load(saving);
         if (error.empty()) return;
         show_error(error);
-        if (SCAN == KEY_ESC) return;
+        if (state.SCAN == KEY_ESC) return;
     }
 }

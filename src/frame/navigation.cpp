@@ -97,8 +97,8 @@ bool run_chain(Step step, const ScreenRoutines& routines) {
         if (step == calc_klemm1 || step == calc_klemm12) routines.calculate();
         const Screen screen = screen_of(step);
         show(screen, routines);
-        step = navigation_step(screen, SCAN);
+        step = navigation_step(screen, state.SCAN);
         // These screens leave no key behind once they have acted on it.
-        if (screen == Screen::klemm1 || screen == Screen::klemm12 || screen == Screen::messdaten) SCAN = 0;
+        if (screen == Screen::klemm1 || screen == Screen::klemm12 || screen == Screen::messdaten) state.SCAN = 0;
     }
 }

@@ -79,20 +79,20 @@ void clamp1() {
 // The colour key in the middle column: leader line and text in one colour.
 void colour_key() {
     struct Entry {
-        int* colour;
+        int colour;
         Rect leader;
         Point at;
         const char* text;
     };
     const Entry entries[] = {
-        {&HROT,   {159, 107, 210, 100}, {210, 90},  "Welle"},
-        {&HCYAN,  {171, 129, 210, 120}, {210, 110}, "Klemmbacke"},
-        {&GELB,   {155, 150, 210, 140}, {210, 130}, "Angriffspunkte"},
-        {&WEIS,   {129, 169, 210, 160}, {210, 150}, "Klemmwinkel"},
-        {&HGRUEN, {180, 190, 210, 180}, {210, 170}, "Klemmschraube"},
+        {HROT,    {159, 107, 210, 100}, {210, 90},  "Welle"},
+        {HCYAN,   {171, 129, 210, 120}, {210, 110}, "Klemmbacke"},
+        {GELB,    {155, 150, 210, 140}, {210, 130}, "Angriffspunkte"},
+        {WEIS,    {129, 169, 210, 160}, {210, 150}, "Klemmwinkel"},
+        {HGRUEN,  {180, 190, 210, 180}, {210, 170}, "Klemmschraube"},
     };
     for (const Entry& e : entries) {
-        setcolor(*e.colour);
+        setcolor(e.colour);
         line(e.leader.x1, e.leader.y1, e.leader.x2, e.leader.y2);
         outtextxy(e.at.x, e.at.y, e.text);
     }

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "record/input_fields.h"
+#include "screen/program_state.h"  // the forms' last keys ALLG, WELL, KLEM, KLMM
 
 // Column at which a field's value is shown and typed, and at which its cells
 // are blanked when the form opens.
@@ -14,9 +15,6 @@ constexpr int EX = 27;
 constexpr int EXX = 27;
 
 constexpr int kKeyEsc = 27;  // as a character
-
-// The last key typed in the general, shaft, clamp-1 and clamp 2-5 form.
-inline unsigned char ALLG = 0, WELL = 0, KLEM = 0, KLMM = 0;
 
 // A field of the input record that a form shows and reads, with the
 // conversions of the record's field table.

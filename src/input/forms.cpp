@@ -41,19 +41,19 @@ const FormField kClamps25[] = {
 }  // namespace
 
 void form_general() {
-    run_form({"screen FORM1", "            ALLGEMEINE DATEN             ", WEIS, kGeneral, &ALLG});
+    run_form({"screen FORM1", "            ALLGEMEINE DATEN             ", WEIS, kGeneral, &state.ALLG});
 }
 
 void form_shaft() {
-    run_form({"screen FORM2", "             DATEN der WELLE             ", WEIS, kShaft, &WELL});
+    run_form({"screen FORM2", "             DATEN der WELLE             ", WEIS, kShaft, &state.WELL});
 }
 
 void form_clamp1() {
-    run_form({"screen FORM3", "           DATEN für KLEMMUNG 1          ", HGRAU, kClamp1, &KLEM});
+    run_form({"screen FORM3", "           DATEN für KLEMMUNG 1          ", HGRAU, kClamp1, &state.KLEM});
 }
 
 void form_clamps25() {
-    const Form form{"screen FORM4", "         Daten für Klemmung 2/3/4/5      ", HGRAU, kClamps25, &KLMM};
+    const Form form{"screen FORM4", "         Daten für Klemmung 2/3/4/5      ", HGRAU, kClamps25, &state.KLMM};
     for (;;) {
         if (run_form(form) == 'Q') return;
         if (check_plausibility()) break;

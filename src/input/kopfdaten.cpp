@@ -138,7 +138,7 @@ void KOPFDATEN() {
         draw_menu();
         TASTE();
         setcursortype(1);
-        switch (SCAN) {
+        switch (state.SCAN) {
         case KEY_F1: form_general(); break;
         case KEY_F2: form_shaft(); break;
         case KEY_F3: form_clamp1(); break;
@@ -150,5 +150,5 @@ void KOPFDATEN() {
         default: break;
         }
         textbackground(SCHWARZ);
-    } while (SCAN != KEY_F10);
+    } while (state.SCAN != KEY_F10);
 }

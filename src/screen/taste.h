@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "platform/pc_keyboard.h"
-
-inline int16_t SCAN = 0;
+#include "screen/program_state.h"  // SCAN
 
 // Scan codes the program reacts to.
 constexpr int16_t KEY_ESC = platform::scan::esc;

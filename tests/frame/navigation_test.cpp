@@ -54,19 +54,19 @@ TEST(Navigation, ChainsRunWithoutAStackAndEndAtTheMenu) {
     for (int i = 0; i < 50; ++i) keys.push_back(i % 2 ? KEY_F9 : KEY_F8);
     keys.push_back(KEY_F10);
     ScreenRoutines stand_ins = none_reached();
-    stand_ins.klemm1 = stand_ins.klemm12 = [] { SCAN = keys[drawn++]; };
+    stand_ins.klemm1 = stand_ins.klemm12 = [] { state.SCAN = keys[drawn++]; };
     stand_ins.calculate = [] { ++calculated; };
     EXPECT_TRUE(run_chain(Step::calc_klemm1, stand_ins));
     EXPECT_EQ(drawn, 51);
     EXPECT_EQ(calculated, 1) << "only the menu's F8 and F9 calculate";
-    EXPECT_EQ(SCAN, 0) << "the result screens leave no key behind";
+    EXPECT_EQ(state.SCAN, 0) << "the result screens leave no key behind";
 }
 
 TEST(Navigation, TheMeasuredDataScreenLeavesNoKeyBehind) {
     ScreenRoutines stand_ins = none_reached();
-    stand_ins.messdaten = [] { SCAN = KEY_ESC; };
+    stand_ins.messdaten = [] { state.SCAN = KEY_ESC; };
     EXPECT_TRUE(run_chain(Step::messdaten, stand_ins));
-    EXPECT_EQ(SCAN, 0);
+    EXPECT_EQ(state.SCAN, 0);
 }
 
 }  // namespace
