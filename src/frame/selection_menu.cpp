@@ -17,17 +17,6 @@ namespace {
 constexpr int pf1x = 55;
 constexpr int pf2y = 200;
 
-void panel_titles() {
-    for (const Panel& p : kPanels) {
-        setcolor(WEIS);
-        rectangle(p.frame.x1, p.frame.y1, p.frame.x2, p.frame.y2);
-        setfillstyle(SOLID_FILL, MAGENTA);
-        bar(p.bar.x1, p.bar.y1, p.bar.x2, p.bar.y2);
-        setcolor(WEIS);
-        outtextxy(p.at.x, p.at.y, p.title);
-    }
-}
-
 void points_of_action(std::initializer_list<Point> points) {
     setcolor(GELB);
     for (const Point& p : points) circle(p.x, p.y, 10);
@@ -204,7 +193,7 @@ void draw_selection_menu() {
     setcolor(15);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     rectangle(1, 1, 639, 479);
-    panel_titles();
+    draw_panel_titles();
     clamp1();
     colour_key();
     clamp2();

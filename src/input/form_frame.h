@@ -19,14 +19,14 @@ constexpr int kKeyEsc = 27;  // as a character
 // A field of the input record that a form shows and reads, with the
 // conversions of the record's field table.
 struct FormField {
-    const char* label;  // 23 characters, UTF-8
-    const char* unit;   // 6 characters, UTF-8
+    const char* label;  // 23 characters
+    const char* unit;   // 6 characters
     const InputField& field;
 };
 
 struct Form {
     const char* screen;  // trace name
-    const char* title;   // 41 characters, UTF-8
+    const char* title;   // 41 characters
     int label_background;
     std::span<const FormField> fields;  // letters a, b, ... in this order
     unsigned char* last_key;

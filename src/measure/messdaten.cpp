@@ -12,6 +12,7 @@
 #include "record/record.h"
 #include "screen/colours.h"
 #include "screen/file_bar.h"
+#include "screen/labels.h"
 #include "screen/legend.h"
 #include "screen/pixel.h"
 #include "screen/screen_text.h"
@@ -209,7 +210,7 @@ void draw_messdaten() {
     value_table(clamps);                                // 13
     table_lines_and_comment();                          // 14
     torque_caption();                                   // 15
-    draw_file_bar(field_text(input.DATEINAME));            // 16
+    draw_file_bar(cp437_field(input.DATEINAME));            // 16
     draw_legend("Dateneingabe <F4>     Kräfte     <F5>     Bild DRUCKEN <^F6>     Hilfe <F7>"_cp,
                 "Klemmung 1-5 <F8>     KLEMMUNG 1 <F9>     Auswahlmenü  <10>      ENDE <ESC>"_cp);  // 17
 }

@@ -17,6 +17,6 @@ extern ResultRecord result;
 // An input that stopped or refused the calculation.
 struct CalcError {
     std::string field;  // the input's system name, e.g. "DKGEW"
-    std::string text;   // one German sentence, UTF-8
+    std::string text;   // one German sentence
 };
 
