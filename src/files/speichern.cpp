@@ -158,8 +158,8 @@ void SPEICHERN() {
     DATEI();
     TASTE();
     setcursortype(1);
-    if (state.SCAN != KEY_F1 && state.SCAN != KEY_F2) return;
-    const bool saving = state.SCAN == KEY_F1;
+    if (state.SCAN != kScanF1 && state.SCAN != kScanF2) return;
+    const bool saving = state.SCAN == kScanF1;
     for (;;) {
         textbackground(BLAU);
         textcolor(GELB + 128);
@@ -169,6 +169,6 @@ void SPEICHERN() {
         const std::string error = save_or_load(saving);
         if (error.empty()) return;
         show_error(error);
-        if (state.SCAN == KEY_ESC) return;
+        if (state.SCAN == kScanEsc) return;
     }
 }

@@ -14,8 +14,6 @@
 constexpr int EX = 27;
 constexpr int EXX = 27;
 
-constexpr int kKeyEsc = 27;  // as a character
-
 // A field of the input record that a form shows and reads, with the
 // conversions of the record's field table.
 struct FormField {

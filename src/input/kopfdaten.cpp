@@ -123,16 +123,16 @@ void KOPFDATEN() {
         TASTE();
         setcursortype(1);
         switch (state.SCAN) {
-        case KEY_F1: form_general(); break;
-        case KEY_F2: form_shaft(); break;
-        case KEY_F3: form_clamp1(); break;
-        case KEY_F4: form_clamps25(); break;
-        case KEY_F5: form_measured(); break;
-        case KEY_SHIFT_F6: print_action(); break;
-        case KEY_F7: help_page(); break;
-        case KEY_F8: SPEICHERN(); break;
+        case kScanF1: form_general(); break;
+        case kScanF2: form_shaft(); break;
+        case kScanF3: form_clamp1(); break;
+        case kScanF4: form_clamps25(); break;
+        case kScanF5: form_measured(); break;
+        case kScanShiftF6: print_action(); break;
+        case kScanF7: help_page(); break;
+        case kScanF8: SPEICHERN(); break;
         default: break;
         }
         textbackground(SCHWARZ);
-    } while (state.SCAN != KEY_F10);
+    } while (state.SCAN != kScanF10);
 }

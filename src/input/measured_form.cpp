@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/colours.h"
+#include "screen/taste.h"
 #include "screen/text_field.h"
 #include "input/form_frame.h"
 #include "record/input_fields.h"
@@ -146,7 +147,7 @@ void type_comment() {
         cscanf_skip(set);
 }
 
-bool cancels(int key) { return key == kKeyEsc || key == 'Q'; }
+bool cancels(int key) { return key == kCharEsc || key == 'Q'; }
 
 void erase_change_dialog() {
     textbackground(HGRAU);
@@ -215,6 +216,6 @@ void form_measured() {
         if (state.EING >= 'a' && state.EING <= 'f') type_series(kSeries[state.EING - 'a']);
         else if (state.EING == 'W') type_comment();
         else if (state.EING == 'X') change_value();
-    } while (state.EING != kKeyEsc && state.EING != 'Q');
+    } while (state.EING != kCharEsc && state.EING != 'Q');
     textbackground(SCHWARZ);
 }
