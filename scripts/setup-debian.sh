@@ -26,7 +26,8 @@ if [ "$web" = yes ]; then
   command -v npm >/dev/null || packages+=(npm)
 fi
 if [ "$tests" = yes ]; then
-  packages+=(xvfb xdotool imagemagick poppler-utils man-db desktop-file-utils chromium clang libclang-rt-14-dev)
+  packages+=(xvfb xdotool imagemagick poppler-utils man-db desktop-file-utils chromium clang libclang-rt-14-dev
+    clang-format)
 fi
 
 missing=()
