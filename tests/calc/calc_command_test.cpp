@@ -111,6 +111,17 @@ TEST(CalcCommand, ASeriesCountIsFromZeroToTen) {
     EXPECT_EQ(run_calc({"ZAHLM=0"}).status, 3);
 }
 
+// The whole document, byte for byte as `klemm calc` has always written it:
+// the inputs in the record's order, texts escaped, numbers at their shortest.
+TEST(CalcCommand, DocumentKeepsItsBytes) {
+    const CalcRun o = run_calc(with(kReference, {R"(WEMAT=S"ä\x)", R"(KLMAT=\"Ü)", "KLM25=Kühlguß", "--json"}));
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, R"json({"input": {"DKGEW": 10, "DREHMS": 50, "MY": 0.15, "WEMAT": "S\"ä\\x", "DWELLE": 40, "WPZUL": 600, "WELMODUL": 210000, "KLMAT": "\\\"Ü", "BKHOEHE": 30, "KLWINKEL": 30, "KPZUL": 600, "KEMODUL": 210000, "L1": 35, "L2": 45, "B": 36, "H": 0, "KLM25": "Kühlguß", "KL25ZUL": 0, "ZAHLM": 0, "MOM": [], "ZAHL1": 0, "KL1": [], "ZAHL2": 0, "KL2": [], "ZAHL3": 0, "KL3": [], "ZAHL4": 0, "KL4": [], "ZAHL5": 0, "KL5": [], "KOMMENTAR": ""},
+ "result": {"FSCHRAUB": 31.335363, "FKLEMM": 62.670727, "FST": 108.54888, "A": 0.6779859, "PRES1": 980.7830179034755, "FREIB": 35.083553, "DREHM1": 519.7563453956886, "DREHM2": 507.6329070581153, "PRES2": 38.08117078410255, "DREHM3": 525.029073756117, "PRES3": 38.685633812421635, "DREHM4": 525.029073756117, "PRES4": 38.685633812421635, "DREHM5": 590.6577079756316, "PRES5": 43.521338038974335},
+ "errors": []}
+)json");
+}
+
 }  // namespace
 
 namespace {
