@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds klemm with its tests and benchmarks (installing what they need),
-# builds it for the browser too, and runs the whole test suite; then runs it
-# a second time in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every fuzz target for a bounded time. Arguments go to both ctest
+# Checks the code's format, builds klemm with its tests and benchmarks
+# (installing what they need), builds it for the browser too, and runs the
+# whole test suite; then runs it a second time in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every fuzz target
+# for a bounded time. Arguments go to both ctest
 # runs (e.g. -R Calc). KLEMM_FUZZ_SECONDS sets each fuzz target's time
 # (default 45, 0 skips them).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
 "$root/scripts/setup-debian.sh" --tests
+"$root/scripts/check-format.sh"
 "$root/scripts/build-web.sh"
 # The browser test's puppeteer-core, exactly as locked (it downloads no browser).
 (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)

@@ -27,7 +27,8 @@ if [ "$web" = yes ]; then
   command -v npm >/dev/null || packages+=(npm)
 fi
 if [ "$tests" = yes ]; then
-  packages+=(xvfb xdotool x11-utils imagemagick poppler-utils man-db desktop-file-utils lintian appstream chromium clang libclang-rt-14-dev)
+  packages+=(xvfb xdotool x11-utils imagemagick poppler-utils man-db desktop-file-utils lintian appstream chromium clang libclang-rt-14-dev
+    clang-format)
 fi
 
 missing=()

@@ -7,12 +7,6 @@
 #include "record/results.h"
 #include "record/record.h"
 
-// An input that stopped or refused the calculation.
-struct CalcError {
-    std::string field;  // the input's system name, e.g. "DKGEW"
-    std::string text;   // one German sentence, UTF-8
-};
-
 enum class CalcOutcome {
     done,         // every result written
     stopped,      // the first check found a zero: nothing written

@@ -5,6 +5,8 @@
 #include "calc/result_texts.h"
 #include "record/results.h"
 #include "screen/colours.h"
+#include "screen/labels.h"
+#include "screen/title_bar.h"
 #include "screen/screen_text.h"
 #include "screen/taste.h"
 #include "record/record.h"
@@ -27,18 +29,8 @@ constexpr Band kTorqueBands[] = {
     {18432, 0.03304f},  {36864, 0.01652f}, {72728, 0.00826f}, {145456, 0.00413f},
 };
 
-struct TextLine {
-    int y;
-    const char* label;  // UTF-8
-    const char* value;  // code page 437
-};
-
 void input_panel(const InputTexts& t) {
-    setcolor(WEIS);
-    rectangle(1, 0, 250, 12);
-    setfillstyle(SOLID_FILL, MAGENTA);
-    bar(2, 1, 249, 11);
-    draw_text(35, 3, "Eingabedaten Klemmung 1");
+    draw_title_bar({1, 0, 250, 12}, {35, 3}, "Eingabedaten Klemmung 1");
     rectangle(1, 17, 250, 152);
     rectangle(1, 157, 250, 170);
     setfillstyle(SOLID_FILL, GRUEN);
@@ -46,90 +38,61 @@ void input_panel(const InputTexts& t) {
     draw_text(50, 161, "Datei:");
     outtextxy(100, 161, input.DATEINAME);
 
-    const TextLine shaft[] = {
-        {22, "Wellenmaterial      :", input.WEMAT},
-        {32, "Wellendurchmesser mm:", t.WEDWELLE},
-        {42, "Flächenpressung Nmm²:", t.WEWPZUL},
-        {52, "Elastizitätsmodul   :", t.WEWELMODUL},
+    const ValueRow shaft[] = {
+        {22, WEIS, "Wellenmaterial      :", cp437_field(input.WEMAT)},
+        {32, WEIS, "Wellendurchmesser mm:", cp437_field(t.WEDWELLE)},
+        {42, WEIS, "Flächenpressung Nmm²:", cp437_field(t.WEWPZUL)},
+        {52, WEIS, "Elastizitätsmodul   :", cp437_field(t.WEWELMODUL)},
     };
-    const TextLine jaw[] = {
-        {67, "Klemmbackenmaterial :", input.KLMAT},
-        {77, "Klemmbackenhöhe  mm :", t.KLBKHOEHE},
-        {87, "Klemmwinkel    Grad :", t.KLWINK},
-        {97, "Flächenpressung Nmm²:", t.KLKPZUL},
-        {107, "Elastizitätsmodul   :", t.KLKEMODUL},
+    const ValueRow jaw[] = {
+        {67, WEIS, "Klemmbackenmaterial :", cp437_field(input.KLMAT)},
+        {77, WEIS, "Klemmbackenhöhe  mm :", cp437_field(t.KLBKHOEHE)},
+        {87, WEIS, "Klemmwinkel    Grad :", cp437_field(t.KLWINK)},
+        {97, WEIS, "Flächenpressung Nmm²:", cp437_field(t.KLKPZUL)},
+        {107, WEIS, "Elastizitätsmodul   :", cp437_field(t.KLKEMODUL)},
     };
-    const auto rows = [](const auto& lines) {
-        for (const TextLine& l : lines) {
-            draw_text(10, l.y, l.label);
-            outtextxy(190, l.y, l.value);
-        }
+    const ValueRow screw[] = {
+        {122, WEIS, "Gewindegröße      M :", cp437_field(t.DDKGEW)},
+        {132, HGRUEN, "Drehmoment       Nm :", cp437_field(t.DDREHMS)},
+        {142, WEIS, "Reibzahl          µ :", cp437_field(t.MMY)},
     };
-    setcolor(WEIS);
-    rows(shaft);
+    draw_rows(10, 190, shaft);
     setcolor(GELB);
     line(10, 64, 240, 64);
-    setcolor(WEIS);
-    rows(jaw);
+    draw_rows(10, 190, jaw);
     setcolor(GELB);
     line(10, 119, 240, 119);
-    setcolor(WEIS);
-    draw_text(10, 122, "Gewindegröße      M :");
-    outtextxy(190, 122, t.DDKGEW);
-    setcolor(HGRUEN);
-    draw_text(10, 132, "Drehmoment       Nm :");
-    outtextxy(190, 132, t.DDREHMS);
-    setcolor(WEIS);
-    draw_text(10, 142, "Reibzahl          µ :");
-    outtextxy(190, 142, t.MMY);
+    draw_rows(10, 190, screw);
 }
 
 void result_panel(const ResultTexts& t) {
-    setcolor(WEIS);
-    rectangle(1, 327, 250, 341);
-    setfillstyle(SOLID_FILL, MAGENTA);
-    bar(2, 328, 249, 340);
-    draw_text(35, 330, "Ergebnisdaten Klemmung 1");
+    draw_title_bar({1, 327, 250, 341}, {35, 330}, "Ergebnisdaten Klemmung 1");
     rectangle(1, 349, 250, 414);
-    struct ResultLine {
-        int y;
-        const char* label;
-        const char* value;
-        int colour;
+    const ValueRow lines[] = {
+        {354, GELB, "Fv Schraube       kN:", cp437_field(t.FFSCHRAUB)},
+        {364, HROT, "Klemmkräfte FN1/2 kN:", cp437_field(t.FFKLEMM)},
+        {374, HCYAN, "Stützkraft  FN3   kN:", cp437_field(t.FFST)},
+        {384, WEIS, "Flächenpressung Nmm²:", cp437_field(t.PPRES1)},
+        {394, HBLAU, "Reibkraft         kN:", cp437_field(t.FFREIB)},
+        {404, HMAGENTA, "ber. Drehmoment   Nm:", cp437_field(t.DDREHM1)},
     };
-    const ResultLine lines[] = {
-        {354, "Fv Schraube       kN:", t.FFSCHRAUB, GELB},
-        {364, "Klemmkräfte FN1/2 kN:", t.FFKLEMM, HROT},
-        {374, "Stützkraft  FN3   kN:", t.FFST, HCYAN},
-        {384, "Flächenpressung Nmm²:", t.PPRES1, WEIS},
-        {394, "Reibkraft         kN:", t.FFREIB, HBLAU},
-        {404, "ber. Drehmoment   Nm:", t.DDREHM1, HMAGENTA},
-    };
-    for (const ResultLine& l : lines) {
-        setcolor(l.colour);
-        draw_text(10, l.y, l.label);
-        outtextxy(179, l.y, l.value);
-    }
+    draw_rows(10, 179, lines);
 }
 
 void polygon_panel() {
-    setcolor(WEIS);
-    rectangle(255, 0, 630, 12);
-    setfillstyle(SOLID_FILL, MAGENTA);
-    bar(256, 1, 629, 11);
-    draw_text(420, 3, "Krafteck");
+    draw_title_bar({255, 0, 630, 12}, {420, 3}, "Krafteck");
     rectangle(255, 17, 630, 414);
 }
 
 // Drawn from O = (260,215): the screw force to the right, the support force
 // up and down, the jaw normal forces closing the triangle.
 void force_polygon() {
-    A1 = force_scale(result.FST / 2.0, A1);
-    Y11 = static_cast<float>(static_cast<double>(result.FSCHRAUB) * A1);
-    YFST = static_cast<float>(result.FST / 2.0 * A1);
-    const int px = truncate_pixel(260.0 + Y11);
-    const int below = truncate_pixel(215.0 + YFST);
-    const int above = truncate_pixel(215.0 - YFST);
+    state.A1 = force_scale(result.FST / 2.0, state.A1);
+    state.Y11 = static_cast<float>(static_cast<double>(result.FSCHRAUB) * state.A1);
+    state.YFST = static_cast<float>(result.FST / 2.0 * state.A1);
+    const int px = truncate_pixel(260.0 + state.Y11);
+    const int below = truncate_pixel(215.0 + state.YFST);
+    const int above = truncate_pixel(215.0 - state.YFST);
     setcolor(GELB);
     line(260, 215, px, 215);
     setcolor(HCYAN);
@@ -150,15 +113,15 @@ void strip_bar(double length, int colour, int top) {
 void bar_strip() {
     setcolor(WEIS);
     rectangle(1, 419, 630, 479);
-    strip_bar(Y11, GELB, 423);
-    strip_bar(static_cast<double>(result.FKLEMM) * A1, HROT, 433);
-    strip_bar(static_cast<double>(result.FREIB) * A1, HBLAU, 443);
-    DR1 = torque_scale(result.DREHM1, DR1);
-    strip_bar(static_cast<double>(input.DREHMS) * DR1, HGRUEN, 453);
-    strip_bar(result.DREHM1 * DR1, HMAGENTA, 463);
-    if (last_refusal) {
+    strip_bar(state.Y11, GELB, 423);
+    strip_bar(static_cast<double>(result.FKLEMM) * state.A1, HROT, 433);
+    strip_bar(static_cast<double>(result.FREIB) * state.A1, HBLAU, 443);
+    state.DR1 = torque_scale(result.DREHM1, state.DR1);
+    strip_bar(static_cast<double>(input.DREHMS) * state.DR1, HGRUEN, 453);
+    strip_bar(result.DREHM1 * state.DR1, HMAGENTA, 463);
+    if (state.last_refusal) {
         setcolor(WEIS);
-        draw_text(10, 471, last_refusal->text.c_str());
+        draw_text(10, 471, state.last_refusal->text.c_str());
     }
 }
 

@@ -5,6 +5,8 @@
 #include "calc/result_texts.h"
 #include "record/results.h"
 #include "screen/colours.h"
+#include "screen/labels.h"
+#include "screen/title_bar.h"
 #include "screen/file_bar.h"
 #include "screen/text_field.h"
 #include "screen/screen_text.h"
@@ -58,7 +60,7 @@ void screw_torque(const InputTexts& t) {
     setfillstyle(LTSLASH_FILL, HGRUEN);
     draw_text(10, 32, "Drehmoment Schraube Nm:");
     outtextxy(203, 32, t.DDREHMS);
-    const double length = static_cast<double>(input.DREHMS) * A2;
+    const double length = static_cast<double>(input.DREHMS) * state.A2;
     rectangle(275, 28, truncate_pixel(length + 277), 42);
     bar(276, 29, truncate_pixel(length + 276), 41);
 }
@@ -84,7 +86,7 @@ void clamp_block(const Block& b) {
     outtextxy(xx2, b.y0 + 15, b.torque_text);
     draw_text(xx1, b.y0 + 30, b.pressure_label);
     outtextxy(xx2, b.y0 + 30, b.pressure_text);
-    const double length = b.torque * A2;
+    const double length = b.torque * state.A2;
     rectangle(275, b.y0 + 12, truncate_pixel(length + 277), b.outline_bottom);
     bar(276, b.y0 + 13, truncate_pixel(length + 276), b.outline_bottom - 1);
     if (input.WPZUL <= b.pressure || input.KPZUL <= b.pressure) outtextxy(xx5, b.marker_y, "*>");
@@ -112,66 +114,39 @@ void chart() {
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
 }
 
-struct PanelLine {
-    int y;
-    const char* label;  // UTF-8
-    const char* value;  // code page 437
-};
-
-void input_panel(int x1, int x2, int title_x, const char* title_text) {
-    setcolor(WEIS);
-    rectangle(x1, 305, x2, 321);
-    setfillstyle(SOLID_FILL, MAGENTA);
-    bar(x1 + 1, 306, x2 - 1, 320);
-    draw_text(title_x, 309, title_text);
-}
-
-void panel_lines(int label_x, int value_x, const PanelLine* lines, int count) {
-    for (int i = 0; i < count; ++i) {
-        draw_text(label_x, lines[i].y, lines[i].label);
-        outtextxy(value_x, lines[i].y, lines[i].value);
-    }
-}
-
 void input_panels(const InputTexts& t) {
     setcolor(WEIS);
     rectangle(1, 300, 639, 479);
 
-    input_panel(10, 290, 53, "Eingabedaten Klemmung 1");
-    const PanelLine clamp1[] = {
-        {329, "Klemmbackenmaterial :", input.KLMAT},
-        {344, "Klemmbackenhöhe  mm :", t.KLBKHOEHE},
-        {359, "Klemmwinkel    Grad :", t.KLWINK},
+    draw_title_bar({10, 305, 290, 321}, {53, 309}, "Eingabedaten Klemmung 1");
+    const ValueRow clamp1[] = {
+        {329, GELB, "Klemmbackenmaterial :", cp437_field(input.KLMAT)},
+        {344, GELB, "Klemmbackenhöhe  mm :", cp437_field(t.KLBKHOEHE)},
+        {359, GELB, "Klemmwinkel    Grad :", cp437_field(t.KLWINK)},
     };
-    setcolor(GELB);
-    panel_lines(20, 185, clamp1, 3);
+    draw_rows(20, 185, clamp1);
 
-    input_panel(300, 629, 353, "Eingabedaten Klemmung 2/3/4/5");
-    const PanelLine clamps25[] = {
-        {329, "Klemmungsmaterial         :", input.KLM25},
-        {344, "Abst. Welle Schraube L1 mm:", t.LL1},
-        {359, "Abst. Welle Bohrung  L2 mm:", t.LL2},
-        {374, "Nabenbreite           b mm:", t.BB},
-        {389, "Klemmbreite           h mm:", t.HH},
+    draw_title_bar({300, 305, 629, 321}, {353, 309}, "Eingabedaten Klemmung 2/3/4/5");
+    const ValueRow clamps25[] = {
+        {329, GELB, "Klemmungsmaterial         :", cp437_field(input.KLM25)},
+        {344, GELB, "Abst. Welle Schraube L1 mm:", cp437_field(t.LL1)},
+        {359, GELB, "Abst. Welle Bohrung  L2 mm:", cp437_field(t.LL2)},
+        {374, GELB, "Nabenbreite           b mm:", cp437_field(t.BB)},
+        {389, GELB, "Klemmbreite           h mm:", cp437_field(t.HH)},
     };
-    setcolor(GELB);
-    panel_lines(315, 535, clamps25, 5);
+    draw_rows(315, 535, clamps25);
 
-    setcolor(WEIS);
-    rectangle(10, 374, 290, 390);
-    setfillstyle(SOLID_FILL, MAGENTA);
-    bar(11, 375, 289, 389);
-    draw_text(78, 379, "Eingabedaten Welle");
-    const PanelLine shaft[] = {
-        {399, "Wellenmaterial      :", input.WEMAT},
-        {414, "Wellendurchmesser mm:", t.WEDWELLE},
+    draw_title_bar({10, 374, 290, 390}, {78, 379}, "Eingabedaten Welle");
+    const ValueRow shaft[] = {
+        {399, WEIS, "Wellenmaterial      :", cp437_field(input.WEMAT)},
+        {414, WEIS, "Wellendurchmesser mm:", cp437_field(t.WEDWELLE)},
     };
-    panel_lines(20, 185, shaft, 2);
+    draw_rows(20, 185, shaft);
 }
 
 void file_bar() {
-    draw_file_bar(field_text(input.DATEINAME));
-    if (last_refusal) draw_text(200, 431, last_refusal->text.c_str());
+    draw_file_bar(cp437_field(input.DATEINAME));
+    if (state.last_refusal) draw_text(200, 431, state.last_refusal->text.c_str());
 }
 
 }  // namespace
@@ -188,8 +163,8 @@ void draw_klemm12() {
     title();
     const ResultTexts results = format_result_texts(result);
     const InputTexts inputs = format_input_texts(input);
-    VERGLEICH = largest_torque();
-    A2 = comparison_scale(VERGLEICH, A2);
+    state.VERGLEICH = largest_torque();
+    state.A2 = comparison_scale(state.VERGLEICH, state.A2);
     screw_torque(inputs);
     clamp_blocks(results);
     chart();

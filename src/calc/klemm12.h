@@ -1,9 +1,7 @@
 #pragma once
 // KLEMM12: "Gegenüberstellung der Klemmungen", the five clamps side by side.
 
-// Kept from one display to the next, zero at program start.
-inline double VERGLEICH = 0;  // the largest clamp torque, Nm
-inline float A2 = 0;          // torque scale, pixels per Nm
+#include "screen/program_state.h"  // its VERGLEICH and A2
 
 // The torque scale for the largest torque; above the last band the previous one.
 float comparison_scale(double vergleich, float previous);

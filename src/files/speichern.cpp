@@ -13,6 +13,7 @@
 #include "platform/utf8.h"
 #include "record/record.h"
 #include "screen/colours.h"
+#include "screen/labels.h"
 #include "screen/text_field.h"
 #include "screen/taste.h"
 #include "screen/warning_tone.h"
@@ -24,12 +25,8 @@ void dialog_window() { window(1, 6, 79, 23); }
 // The same with the two rows below, for the error line on row 24.
 void message_window() { window(1, 6, 79, 25); }
 
-struct Label {
-    int x, y;          // in the dialog's window
-    const char* text;  // UTF-8
-};
-
-const Label kLabels[] = {
+// In the dialog's window.
+const TextLabel kLabels[] = {
     {9, 1, "DATEI SPEICHERN <F1>▒"},
     {9, 2, "DATEI LADEN     <F2>▒"},
     {30, 1, "Dateinamen eingeben▒"},
@@ -156,16 +153,13 @@ void SPEICHERN() {
     textcolor(WEIS);
     clrscr();
     textbackground(BLAU);
-    for (const Label& l : kLabels) {
-        gotoxy(l.x, l.y);
-        cputs(platform::to_cp437(l.text));
-    }
+    put_labels(kLabels);
     LAUFWERK();
     DATEI();
     TASTE();
     setcursortype(1);
-    if (SCAN != KEY_F1 && SCAN != KEY_F2) return;
-    const bool saving = SCAN == KEY_F1;
+    if (state.SCAN != kScanF1 && state.SCAN != kScanF2) return;
+    const bool saving = state.SCAN == kScanF1;
     for (;;) {
         textbackground(BLAU);
         textcolor(GELB + 128);
@@ -175,6 +169,6 @@ void SPEICHERN() {
         const std::string error = save_or_load(saving);
         if (error.empty()) return;
         show_error(error);
-        if (SCAN == KEY_ESC) return;
+        if (state.SCAN == kScanEsc) return;
     }
 }

@@ -4,6 +4,8 @@
 
 #include "screen/colours.h"
 #include "screen/file_bar.h"
+#include "screen/labels.h"
+#include "screen/screen_text.h"
 #include "screen/text_field.h"
 #include "screen/legend.h"
 #include "frame/panels.h"
@@ -47,7 +49,7 @@ void boxes() {
 }
 
 void file_name_box() {
-    draw_file_bar(field_text(input.DATEINAME));
+    draw_file_bar(cp437_field(input.DATEINAME));
     setcolor(WEIS);
     line(175, 434, 200, 434);
     outtextxy(205, 431, "Dateiname der geladenen Datei.");
@@ -93,7 +95,7 @@ void texts() {
         {414, "Das Meßdatenmenü ist mit F4 aus den Grafikmenüs erreichbar."},
     };
     setcolor(WEIS);
-    for (const Row& r : rows) outtextxy(15, r.y, platform::to_cp437(r.text));
+    for (const Row& r : rows) draw_text(15, r.y, r.text);
 }
 
 }  // namespace

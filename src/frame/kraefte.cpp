@@ -48,11 +48,7 @@ void frame_and_titles() {
     setcolor(WEIS);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     rectangle(1, 1, 639, 479);
-    for (const Panel& p : kPanels) rectangle(p.frame.x1, p.frame.y1, p.frame.x2, p.frame.y2);
-    setfillstyle(SOLID_FILL, MAGENTA);
-    for (const Panel& p : kPanels) bar(p.bar.x1, p.bar.y1, p.bar.x2, p.bar.y2);
-    setcolor(WEIS);
-    for (const Panel& p : kPanels) outtextxy(p.at.x, p.at.y, p.title);
+    draw_panel_titles();
 }
 
 // Clamp 1: the force triangle of the wedge.

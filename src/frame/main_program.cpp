@@ -29,7 +29,7 @@ bool title_screen() {
     gotoxy(1, 15);
     cputs("          Weiter mit einer Taste                  ESC:Ende      <-Eingabe ?     "_cp);
     TASTE();
-    if (SCAN == KEY_ESC) return true;
+    if (state.SCAN == kScanEsc) return true;
     setcursortype(1);
     return false;
 }
@@ -48,7 +48,7 @@ bool exit_confirmation() {
     textcolor(WEIS + 128);
     cputs("         Wirklich beenden ????                wenn ja ESC drücken               "_cp);
     TASTE();
-    if (SCAN != KEY_ESC) return false;
+    if (state.SCAN != kScanEsc) return false;
     setcursortype(1);
     return true;
 }
@@ -60,7 +60,7 @@ void selection_menu_loop() {
         int gdriver = DETECT, gmode = 0;
         initgraph(&gdriver, &gmode, "");
         show_selection_menu();
-        if (!run_chain(navigation_step(Screen::menu, SCAN))) return;
+        if (!run_chain(navigation_step(Screen::menu, state.SCAN))) return;
     }
 }
 

@@ -22,15 +22,15 @@ struct Row {
 
 using enum Step;
 constexpr Row kTable[] = {
-    {KEY_F4,       {messdaten,    messdaten,  messdaten,  data_entry, messdaten,  messdaten}},
-    {KEY_F5,       {kraefte,      kraefte,    kraefte,    kraefte,    data_entry, kraefte}},
-    {KEY_SHIFT_F6, {hardcopy,     hardcopy,   hardcopy,   hardcopy,   hardcopy,   hardcopy}},
-    {KEY_F7,       {hilfe,        hilfe,      hilfe,      hilfe,      hilfe,      data_entry}},
-    {KEY_F8,       {calc_klemm12, klemm12,    data_entry, klemm12,    klemm12,    klemm12}},
-    {KEY_F9,       {calc_klemm1,  data_entry, klemm1,     klemm1,     klemm1,     klemm1}},
-    {KEY_F10,      {data_entry,   menu,       menu,       menu,       menu,       menu}},
-    {KEY_ESC,      {exit_confirm, menu,       menu,       menu,       menu,       menu}},
-    {KEY_EQUALS,   {menu,         klemm12,    menu,       menu,       menu,       menu}},
+    {kScanF4,       {messdaten,    messdaten,  messdaten,  data_entry, messdaten,  messdaten}},
+    {kScanF5,       {kraefte,      kraefte,    kraefte,    kraefte,    data_entry, kraefte}},
+    {kScanShiftF6, {hardcopy,     hardcopy,   hardcopy,   hardcopy,   hardcopy,   hardcopy}},
+    {kScanF7,       {hilfe,        hilfe,      hilfe,      hilfe,      hilfe,      data_entry}},
+    {kScanF8,       {calc_klemm12, klemm12,    data_entry, klemm12,    klemm12,    klemm12}},
+    {kScanF9,       {calc_klemm1,  data_entry, klemm1,     klemm1,     klemm1,     klemm1}},
+    {kScanF10,      {data_entry,   menu,       menu,       menu,       menu,       menu}},
+    {kScanEsc,      {exit_confirm, menu,       menu,       menu,       menu,       menu}},
+    {kScanEquals,   {menu,         klemm12,    menu,       menu,       menu,       menu}},
 };
 
 Screen screen_of(Step step) {
@@ -97,8 +97,8 @@ bool run_chain(Step step, const ScreenRoutines& routines) {
         if (step == calc_klemm1 || step == calc_klemm12) routines.calculate();
         const Screen screen = screen_of(step);
         show(screen, routines);
-        step = navigation_step(screen, SCAN);
+        step = navigation_step(screen, state.SCAN);
         // These screens leave no key behind once they have acted on it.
-        if (screen == Screen::klemm1 || screen == Screen::klemm12 || screen == Screen::messdaten) SCAN = 0;
+        if (screen == Screen::klemm1 || screen == Screen::klemm12 || screen == Screen::messdaten) state.SCAN = 0;
     }
 }

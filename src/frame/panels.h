@@ -3,6 +3,8 @@
 // with the forces screen.
 #include <cstdint>
 
+#include "screen/title_bar.h"
+
 constexpr int16_t KL1X1 = 10;   // left edge of the title bar of panel 1
 constexpr int16_t KL1Y1 = 10;   // top edge of the title bar of panel 1
 constexpr int16_t KL1X2 = 205;  // right edge of the sketch frame of panel 1
@@ -12,22 +14,22 @@ constexpr int16_t PFX2K3 = 414; //   mark between L1 and L2
 constexpr int16_t PFX3K3 = 510; //   right end (centre of the slot-end bore)
 constexpr int16_t PFYK3 = 285;  //   its height
 
-struct Rect {
-    int x1, y1, x2, y2;
-};
-struct Point {
-    int x, y;
-};
+// A panel's title bar: its frame, the title and where the title starts.
 struct Panel {
-    Rect frame, bar;
+    Rect frame;
     const char* title;
     Point at;
 };
 
 constexpr Panel kPanels[] = {
-    {{10, 10, 210, 25},   {11, 11, 209, 24},   "KLEMMUNG 1", {80, 15}},
-    {{335, 10, 629, 25},  {336, 11, 628, 24},  "KLEMMUNG 2", {440, 15}},
-    {{335, 156, 629, 171}, {336, 157, 628, 170}, "KLEMMUNG 3", {440, 160}},
-    {{335, 302, 629, 317}, {336, 303, 628, 316}, "KLEMMUNG 4", {440, 306}},
-    {{10, 270, 210, 285}, {11, 271, 209, 284}, "KLEMMUNG 5", {75, 274}},
+    {{10, 10, 210, 25},    "KLEMMUNG 1", {80, 15}},
+    {{335, 10, 629, 25},   "KLEMMUNG 2", {440, 15}},
+    {{335, 156, 629, 171}, "KLEMMUNG 3", {440, 160}},
+    {{335, 302, 629, 317}, "KLEMMUNG 4", {440, 306}},
+    {{10, 270, 210, 285},  "KLEMMUNG 5", {75, 274}},
 };
+
+// The five title bars.
+inline void draw_panel_titles() {
+    for (const Panel& p : kPanels) draw_title_bar(p.frame, p.at, p.title);
+}

@@ -17,17 +17,6 @@ namespace {
 constexpr int pf1x = 55;
 constexpr int pf2y = 200;
 
-void panel_titles() {
-    for (const Panel& p : kPanels) {
-        setcolor(WEIS);
-        rectangle(p.frame.x1, p.frame.y1, p.frame.x2, p.frame.y2);
-        setfillstyle(SOLID_FILL, MAGENTA);
-        bar(p.bar.x1, p.bar.y1, p.bar.x2, p.bar.y2);
-        setcolor(WEIS);
-        outtextxy(p.at.x, p.at.y, p.title);
-    }
-}
-
 void points_of_action(std::initializer_list<Point> points) {
     setcolor(GELB);
     for (const Point& p : points) circle(p.x, p.y, 10);
@@ -79,20 +68,20 @@ void clamp1() {
 // The colour key in the middle column: leader line and text in one colour.
 void colour_key() {
     struct Entry {
-        int* colour;
+        int colour;
         Rect leader;
         Point at;
         const char* text;
     };
     const Entry entries[] = {
-        {&HROT,   {159, 107, 210, 100}, {210, 90},  "Welle"},
-        {&HCYAN,  {171, 129, 210, 120}, {210, 110}, "Klemmbacke"},
-        {&GELB,   {155, 150, 210, 140}, {210, 130}, "Angriffspunkte"},
-        {&WEIS,   {129, 169, 210, 160}, {210, 150}, "Klemmwinkel"},
-        {&HGRUEN, {180, 190, 210, 180}, {210, 170}, "Klemmschraube"},
+        {HROT,    {159, 107, 210, 100}, {210, 90},  "Welle"},
+        {HCYAN,   {171, 129, 210, 120}, {210, 110}, "Klemmbacke"},
+        {GELB,    {155, 150, 210, 140}, {210, 130}, "Angriffspunkte"},
+        {WEIS,    {129, 169, 210, 160}, {210, 150}, "Klemmwinkel"},
+        {HGRUEN,  {180, 190, 210, 180}, {210, 170}, "Klemmschraube"},
     };
     for (const Entry& e : entries) {
-        setcolor(*e.colour);
+        setcolor(e.colour);
         line(e.leader.x1, e.leader.y1, e.leader.x2, e.leader.y2);
         outtextxy(e.at.x, e.at.y, e.text);
     }
@@ -204,7 +193,7 @@ void draw_selection_menu() {
     setcolor(15);
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     rectangle(1, 1, 639, 479);
-    panel_titles();
+    draw_panel_titles();
     clamp1();
     colour_key();
     clamp2();

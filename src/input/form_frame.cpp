@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screen/colours.h"
+#include "screen/taste.h"
 #include "screen/text_field.h"
 #include "platform/conio.h"
 #include "platform/cp437.h"
@@ -105,7 +106,7 @@ int run_form(const Form& form) {
         const int key = getch();
         put_key(key);
         *form.last_key = static_cast<unsigned char>(key);
-        if (key == kKeyEsc || key == 'Q') return key;
+        if (key == kCharEsc || key == 'Q') return key;
         textbackground(HGRUEN);
         const int k = key - 'a';
         if (k >= 0 && k < n) {

@@ -8,28 +8,24 @@
 #include <string>
 
 #include "record/input_fields.h"
+#include "screen/program_state.h"  // the forms' last keys ALLG, WELL, KLEM, KLMM
 
 // Column at which a field's value is shown and typed, and at which its cells
 // are blanked when the form opens.
 constexpr int EX = 27;
 constexpr int EXX = 27;
 
-constexpr int kKeyEsc = 27;  // as a character
-
-// The last key typed in the general, shaft, clamp-1 and clamp 2-5 form.
-inline unsigned char ALLG = 0, WELL = 0, KLEM = 0, KLMM = 0;
-
 // A field of the input record that a form shows and reads, with the
 // conversions of the record's field table.
 struct FormField {
-    const char* label;  // 23 characters, UTF-8
-    const char* unit;   // 6 characters, UTF-8
+    const char* label;  // 23 characters
+    const char* unit;   // 6 characters
     const InputField& field;
 };
 
 struct Form {
     const char* screen;  // trace name
-    const char* title;   // 41 characters, UTF-8
+    const char* title;   // 41 characters
     int label_background;
     std::span<const FormField> fields;  // letters a, b, ... in this order
     unsigned char* last_key;

@@ -49,14 +49,14 @@ const FormTable kTables[] = {
 
 std::span<const FormTable> form_tables() { return kTables; }
 
-void form_general() { run_form({"screen FORM1", kTables[0].title, WEIS, kTables[0].fields, &ALLG}); }
+void form_general() { run_form({"screen FORM1", kTables[0].title, WEIS, kTables[0].fields, &state.ALLG}); }
 
-void form_shaft() { run_form({"screen FORM2", kTables[1].title, WEIS, kTables[1].fields, &WELL}); }
+void form_shaft() { run_form({"screen FORM2", kTables[1].title, WEIS, kTables[1].fields, &state.WELL}); }
 
-void form_clamp1() { run_form({"screen FORM3", kTables[2].title, HGRAU, kTables[2].fields, &KLEM}); }
+void form_clamp1() { run_form({"screen FORM3", kTables[2].title, HGRAU, kTables[2].fields, &state.KLEM}); }
 
 void form_clamps25() {
-    const Form form{"screen FORM4", kTables[3].title, HGRAU, kTables[3].fields, &KLMM};
+    const Form form{"screen FORM4", kTables[3].title, HGRAU, kTables[3].fields, &state.KLMM};
     for (;;) {
         if (run_form(form) == 'Q') return;
         if (check_plausibility()) break;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "screen/colours.h"
+#include "screen/labels.h"
 #include "screen/taste.h"
 #include "files/speichern.h"
 #include "input/form_frame.h"
@@ -16,37 +17,20 @@
 
 namespace {
 
-// Text at column x, row y of the current window.
-struct Label {
-    int x, y;
-    const char* text;  // UTF-8
-};
-
-void put_all(const Label* begin, const Label* end) {
-    for (const Label* l = begin; l != end; ++l) {
-        gotoxy(l->x, l->y);
-        cputs(platform::to_cp437(l->text));
-    }
-}
-template <std::size_t N>
-void put_all(const Label (&labels)[N]) {
-    put_all(labels, labels + N);
-}
-
-const Label kHeadings[] = {
+const TextLabel kHeadings[] = {
     {60, 2, "        HILFE        "},
     {30, 2, "      DATEPFLEGE     "},
     {1, 2, "         EINGABE     "},
 };
-const Label kHeadingKeys[] = {{2, 2, " F? "}, {31, 2, " F8 "}, {61, 2, " F7 "}};
+const TextLabel kHeadingKeys[] = {{2, 2, " F? "}, {31, 2, " F8 "}, {61, 2, " F7 "}};
 
 // In the window of rows 3 to 6.
-const Label kActions[] = {
+const TextLabel kActions[] = {
     {1, 1, "        Allgemein    "},  {1, 2, "          Welle      "},
     {30, 1, "        Klemmung 1   "}, {30, 2, "        Klemmung 2-5 "},
     {60, 1, "      Meßdaten       "}, {60, 2, "       DRUCKEN       "},
 };
-const Label kActionKeys[] = {
+const TextLabel kActionKeys[] = {
     {2, 1, " F1 "}, {31, 1, " F3 "}, {61, 1, " F5 "},
     {2, 2, " F2 "}, {31, 2, " F4 "}, {61, 2, " ^F6 "},
 };
@@ -81,9 +65,9 @@ void draw_menu() {
     cputs("     EINGABE                                                      HILFE         "_cp);
     textcolor(WEIS);
     textbackground(HBLAU);
-    put_all(kHeadings);
+    put_labels(kHeadings);
     textbackground(GELB);
-    put_all(kHeadingKeys);
+    put_labels(kHeadingKeys);
     gotoxy(33, 24);
     cputs("Datei:");
     gotoxy(39, 24);
@@ -91,10 +75,10 @@ void draw_menu() {
     window(1, 3, 80, 6);
     textcolor(SCHWARZ);
     textbackground(CYAN);
-    put_all(kActions);
+    put_labels(kActions);
     textcolor(WEIS);
     textbackground(GELB);
-    put_all(kActionKeys);
+    put_labels(kActionKeys);
 }
 
 // Shift+F6: the message, a key, then the report.
@@ -138,17 +122,17 @@ void KOPFDATEN() {
         draw_menu();
         TASTE();
         setcursortype(1);
-        switch (SCAN) {
-        case KEY_F1: form_general(); break;
-        case KEY_F2: form_shaft(); break;
-        case KEY_F3: form_clamp1(); break;
-        case KEY_F4: form_clamps25(); break;
-        case KEY_F5: form_measured(); break;
-        case KEY_SHIFT_F6: print_action(); break;
-        case KEY_F7: help_page(); break;
-        case KEY_F8: SPEICHERN(); break;
+        switch (state.SCAN) {
+        case kScanF1: form_general(); break;
+        case kScanF2: form_shaft(); break;
+        case kScanF3: form_clamp1(); break;
+        case kScanF4: form_clamps25(); break;
+        case kScanF5: form_measured(); break;
+        case kScanShiftF6: print_action(); break;
+        case kScanF7: help_page(); break;
+        case kScanF8: SPEICHERN(); break;
         default: break;
         }
         textbackground(SCHWARZ);
-    } while (SCAN != KEY_F10);
+    } while (state.SCAN != kScanF10);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/colours.h"
+#include "screen/taste.h"
 #include "screen/text_field.h"
 #include "input/form_frame.h"
 #include "record/input_fields.h"
@@ -146,7 +147,7 @@ void type_comment() {
         cscanf_skip(set);
 }
 
-bool cancels(int key) { return key == kKeyEsc || key == 'Q'; }
+bool cancels(int key) { return key == kCharEsc || key == 'Q'; }
 
 void erase_change_dialog() {
     textbackground(HGRAU);
@@ -171,11 +172,11 @@ void change_value() {
         gotoxy(30, 15);
         cputs(" ");
         gotoxy(30, 15);
-        EEIN = getch();
-        put_key(EEIN);
-        if (cancels(EEIN)) {
+        state.EEIN = getch();
+        put_key(state.EEIN);
+        if (cancels(state.EEIN)) {
             erase_change_dialog();
-            ungetch(EEIN);
+            ungetch(state.EEIN);
             return;
         }
         gotoxy(29, 16);
@@ -183,21 +184,21 @@ void change_value() {
         gotoxy(29, 16);
         // A position that takes no digit leaves its key for the next read.
         int next = 0;
-        if (!cscanf_field("%2i", ZAHLC)) {
+        if (!cscanf_field("%2i", state.ZAHLC)) {
             next = getch();
             ungetch(next);
         }
         erase_change_dialog();
         if (cancels(next)) return;
-    } while (ZAHLC > kSeriesMax || ZAHLC < 1);
-    if (EEIN < 'a' || EEIN > 'f') return;
-    const Series& s = kSeries[EEIN - 'a'];
+    } while (state.ZAHLC > kSeriesMax || state.ZAHLC < 1);
+    if (state.EEIN < 'a' || state.EEIN > 'f') return;
+    const Series& s = kSeries[state.EEIN - 'a'];
     textcolor(WEIS);
     textbackground(CYAN);
-    gotoxy(s.value_column(), ZAHLC + 3);
+    gotoxy(s.value_column(), state.ZAHLC + 3);
     cputs("         ");
-    gotoxy(s.value_column(), ZAHLC + 3);
-    cscanf_field(s.measured.read, s.values()[ZAHLC]);
+    gotoxy(s.value_column(), state.ZAHLC + 3);
+    cscanf_field(s.measured.read, s.values()[state.ZAHLC]);
 }
 
 }  // namespace
@@ -209,12 +210,12 @@ void form_measured() {
         textbackground(GELB);
         textcolor(WEIS);
         gotoxy(kKeySlot, 1);
-        EING = static_cast<unsigned char>(getch());
+        state.EING = static_cast<unsigned char>(getch());
         gotoxy(kKeySlot, 1);
-        put_key(EING);
-        if (EING >= 'a' && EING <= 'f') type_series(kSeries[EING - 'a']);
-        else if (EING == 'W') type_comment();
-        else if (EING == 'X') change_value();
-    } while (EING != kKeyEsc && EING != 'Q');
+        put_key(state.EING);
+        if (state.EING >= 'a' && state.EING <= 'f') type_series(kSeries[state.EING - 'a']);
+        else if (state.EING == 'W') type_comment();
+        else if (state.EING == 'X') change_value();
+    } while (state.EING != kCharEsc && state.EING != 'Q');
     textbackground(SCHWARZ);
 }

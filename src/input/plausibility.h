@@ -4,7 +4,7 @@
 #include "record/record.h"
 
 struct PlausibilityRule {
-    const char* message;  // UTF-8
+    const char* message;
     int blanks;           // written over the message row while the rule holds
 };
 

@@ -13,6 +13,7 @@
 #include "record/record.h"
 #include "screen/colours.h"
 #include "screen/file_bar.h"
+#include "screen/labels.h"
 #include "screen/legend.h"
 #include "screen/pixel.h"
 #include "screen/screen_text.h"
@@ -64,7 +65,7 @@ void small_font(int horizontal) {
     settextjustify(horizontal, TOP_TEXT);
 }
 
-int y_of(float value) { return truncate_pixel(kZeroY - static_cast<double>(value) * A3); }
+int y_of(float value) { return truncate_pixel(kZeroY - static_cast<double>(value) * state.A3); }
 
 // Frame, evaluation, scale and title.
 void frame_and_scale() {
@@ -74,10 +75,10 @@ void frame_and_scale() {
     rectangle(1, 1, 639, 479);
     line(245, 30, 639, 30);
 
-    VERGLEICH1 = ANPASSUNGMD(input).VERGLEICH1;
-    const MeasuredScale scale = measured_scale(VERGLEICH1, B3);
-    B3 = scale.B3;
-    A3 = scale.A3;
+    state.VERGLEICH1 = ANPASSUNGMD(input).VERGLEICH1;
+    const MeasuredScale scale = measured_scale(state.VERGLEICH1, state.B3);
+    state.B3 = scale.B3;
+    state.A3 = scale.A3;
 
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     setcolor(WEIS);
@@ -95,12 +96,12 @@ void axes_and_grid() {
     for (int y = 35; y <= 350; y += 35) line(245, y, 620, y);
 
     char B33[10];
-    float BB3 = B3 / 10;
+    float BB3 = state.B3 / 10;
     int BY = 350;
     for (int BBB = 1; BBB <= 10; ++BBB) {
         format_number(B33, "%6.2f", BB3);
         outtextxy(640, BY, B33);
-        BB3 = BB3 + B3 / 10;
+        BB3 = BB3 + state.B3 / 10;
         BY = BY - 35;
     }
     outtextxy(635, 370, "Nm");
@@ -215,7 +216,7 @@ void draw_messdaten() {
     value_table(clamps);                                // 13
     table_lines_and_comment();                          // 14
     torque_caption();                                   // 15
-    draw_file_bar(field_text(input.DATEINAME));            // 16
+    draw_file_bar(cp437_field(input.DATEINAME));            // 16
     draw_legend("Dateneingabe <F4>     Kräfte     <F5>     Bild DRUCKEN <^F6>     Hilfe <F7>"_cp,
                 "Klemmung 1-5 <F8>     KLEMMUNG 1 <F9>     Auswahlmenü  <10>      ENDE <ESC>"_cp);  // 17
 }

@@ -3,10 +3,7 @@
 // measured on the five clamps over the screw torques, the table of the
 // measured values, the comment and the file name.
 
-// Kept from one display to the next, zero at program start.
-inline double VERGLEICH1 = 0;  // the largest first peak (ANPASSUNGMD), Nm
-inline float A3 = 0;           // vertical scale, pixels per Nm
-inline float B3 = 0;           // full-scale value at the top grid line, Nm
+#include "screen/program_state.h"  // its VERGLEICH1, A3 and B3
 
 struct MeasuredScale {
     float B3, A3;

@@ -84,7 +84,7 @@ std::optional<unsigned char> cp437_code(char32_t code_point) {
 
 char32_t cp437_char(unsigned char code) { return kGlyphs[code]; }
 
-std::string to_cp437(std::string_view utf8) {
+Cp437 to_cp437(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -95,7 +95,7 @@ std::string to_cp437(std::string_view utf8) {
         if (!code) throw std::invalid_argument("character " + hex_code_point(cp) + " has no code page 437 code");
         out += static_cast<char>(*code);
     }
-    return out;
+    return Cp437(std::move(out));
 }
 
 std::string from_cp437(std::string_view cp437) {
@@ -107,6 +107,6 @@ std::string from_cp437(std::string_view cp437) {
 
 }  // namespace platform
 
-std::string operator""_cp(const char* utf8, std::size_t size) {
+Cp437 operator""_cp(const char* utf8, std::size_t size) {
     return platform::to_cp437(std::string_view(utf8, size));
 }

@@ -293,20 +293,27 @@ struct GlyphPixels {
     int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 
+}  // namespace
+
 // Each glyph traced once per size, at the middle of the screen, where no
 // small glyph reaches an edge; the screens use one or two sizes.
-const GlyphPixels& traced_glyph(unsigned char c, const StrokeScale& scale) {
-    static StrokeScale cached_scale = scale;
-    static std::array<std::optional<GlyphPixels>, 256> glyphs;
-    if (scale != cached_scale) {
-        cached_scale = scale;
+struct Graphics::GlyphCache {
+    std::optional<StrokeScale> scale;
+    std::array<std::optional<GlyphPixels>, 256> glyphs;
+
+    const GlyphPixels& traced(unsigned char c, const StrokeScale& at);
+};
+
+const GlyphPixels& Graphics::GlyphCache::traced(unsigned char c, const StrokeScale& at) {
+    if (scale != at) {
+        scale = at;
         for (auto& g : glyphs) g.reset();
     }
     std::optional<GlyphPixels>& g = glyphs[c];
     if (!g) {
         g.emplace();
         constexpr int64_t kX = kScreenWidth / 2, kY = kScreenHeight / 2;
-        trace_glyph(c, scale, kX, kY, [&](int64_t x, int64_t y) { g->pixels.push_back({x - kX, y - kY}); });
+        trace_glyph(c, at, kX, kY, [&](int64_t x, int64_t y) { g->pixels.push_back({x - kX, y - kY}); });
         for (const Pixel& p : g->pixels) {
             if (&p == &g->pixels.front()) g->x0 = g->x1 = p.x, g->y0 = g->y1 = p.y;
             g->x0 = std::min(g->x0, p.x), g->x1 = std::max(g->x1, p.x);
@@ -316,8 +323,6 @@ const GlyphPixels& traced_glyph(unsigned char c, const StrokeScale& scale) {
     return *g;
 }
 
-}  // namespace
-
 int to_pixel(double v) {
     if (std::isnan(v)) return 0;
     const double r = std::round(v);
@@ -326,7 +331,9 @@ int to_pixel(double v) {
     return static_cast<int>(r);
 }
 
-Graphics::Graphics(Framebuffer& fb) : fb_(fb) {}
+Graphics::Graphics(Framebuffer& fb) : fb_(fb), glyphs_(std::make_unique<GlyphCache>()) {}
+
+Graphics::~Graphics() = default;
 
 void Graphics::reset() {
     s_ = Settings{};
@@ -515,7 +522,7 @@ void Graphics::text(int x, int y, std::string_view s) {
         if (small) {
             // A glyph wholly on screen is its traced pixels moved to its place;
             // one that is cut by the edge is traced where it stands.
-            const GlyphPixels& g = traced_glyph(c, scale);
+            const GlyphPixels& g = glyphs_->traced(c, scale);
             if (left + g.x0 >= 0 && left + g.x1 < kScreenWidth && top + g.y0 >= 0 && top + g.y1 < kScreenHeight) {
                 for (const Pixel& p : g.pixels)
                     fb_.at(static_cast<int>(left + p.x), static_cast<int>(top + p.y)) = colour;

@@ -1,6 +1,7 @@
 #pragma once
 // The graphics layer: BGI-style drawing on the 640 x 480 indexed framebuffer.
 // Everything is clipped at the screen edge.
+#include <memory>
 #include <string_view>
 
 #include "platform/display.h"
@@ -21,6 +22,9 @@ int to_pixel(double v);
 class Graphics {
 public:
     explicit Graphics(Framebuffer& fb);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
 
     // Resets the drawing state to its defaults and clears the screen.
     void reset();
@@ -62,6 +66,9 @@ private:
         int mult_x = 1, div_x = 1, mult_y = 1, div_y = 1;
         int cx = 0, cy = 0;
     } s_;
+    // The small font's glyphs, each traced once at the size last drawn.
+    struct GlyphCache;
+    std::unique_ptr<GlyphCache> glyphs_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 // The result record, written only by the calculation; zero at program start.
+#include <string>
 
 struct ResultRecord {
     float FSCHRAUB = 0;  // axial preload of the clamp screw, kN
@@ -12,3 +13,10 @@ struct ResultRecord {
 };
 
 extern ResultRecord result;
+
+// An input that stopped or refused the calculation.
+struct CalcError {
+    std::string field;  // the input's system name, e.g. "DKGEW"
+    std::string text;   // one German sentence
+};
+

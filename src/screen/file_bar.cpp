@@ -3,7 +3,7 @@
 #include "platform/bgi.h"
 #include "screen/colours.h"
 
-void draw_file_bar(std::string_view dateiname) {
+void draw_file_bar(const Cp437& dateiname) {
     setfillstyle(SOLID_FILL, GRUEN);
     bar(11, 428, 179, 441);
     setcolor(WEIS);

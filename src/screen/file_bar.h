@@ -1,7 +1,6 @@
 #pragma once
 // The green file bar at the bottom left of the help and result screens:
 // "Datei:" and the name of the data file last saved or loaded.
-#include <string_view>
+#include "platform/cp437.h"
 
-// dateiname: code page 437.
-void draw_file_bar(std::string_view dateiname);
+void draw_file_bar(const Cp437& dateiname);

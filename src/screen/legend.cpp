@@ -3,7 +3,7 @@
 #include "screen/colours.h"
 #include "platform/bgi.h"
 
-void draw_legend(std::string_view first_row, std::string_view second_row) {
+void draw_legend(const Cp437& first_row, const Cp437& second_row) {
     setcolor(WEIS);
     rectangle(10, 447, 629, 474);
     setfillstyle(SOLID_FILL, SCHWARZ);

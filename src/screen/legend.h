@@ -1,6 +1,5 @@
 #pragma once
 // The key legend box at the bottom of the graphics screens.
-#include <string_view>
+#include "platform/cp437.h"
 
-// Both rows are code page 437 texts.
-void draw_legend(std::string_view first_row, std::string_view second_row);
+void draw_legend(const Cp437& first_row, const Cp437& second_row);

@@ -2,4 +2,4 @@
 
 #include "platform/conio.h"
 
-void TASTE() { SCAN = static_cast<int16_t>((bioskey(0) >> 8) & 0xFF); }
+void TASTE() { state.SCAN = static_cast<int16_t>((bioskey(0) >> 8) & 0xFF); }

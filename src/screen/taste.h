@@ -3,23 +3,26 @@
 #include <cstdint>
 
 #include "platform/pc_keyboard.h"
+#include "screen/program_state.h"  // SCAN
 
-inline int16_t SCAN = 0;
+// Two kinds of key code, never to be mixed: kScan* are scan codes, as TASTE
+// leaves them in SCAN; kChar* are characters, as getch() returns them.
+constexpr int kCharEsc = 27;
 
 // Scan codes the program reacts to.
-constexpr int16_t KEY_ESC = platform::scan::esc;
-constexpr int16_t KEY_EQUALS = platform::scan::equals;  // the key left of Backspace
-constexpr int16_t KEY_ENTER = platform::scan::enter;
-constexpr int16_t KEY_F1 = platform::scan::f1;
-constexpr int16_t KEY_F2 = platform::scan::f1 + 1;
-constexpr int16_t KEY_F3 = platform::scan::f1 + 2;
-constexpr int16_t KEY_F4 = platform::scan::f1 + 3;
-constexpr int16_t KEY_F5 = platform::scan::f1 + 4;
-constexpr int16_t KEY_F6 = platform::scan::f1 + 5;
-constexpr int16_t KEY_F7 = platform::scan::f1 + 6;
-constexpr int16_t KEY_F8 = platform::scan::f1 + 7;
-constexpr int16_t KEY_F9 = platform::scan::f1 + 8;
-constexpr int16_t KEY_F10 = platform::scan::f1 + 9;
-constexpr int16_t KEY_SHIFT_F6 = platform::scan::shift_f1 + 5;
+constexpr int16_t kScanEsc = platform::scan::esc;
+constexpr int16_t kScanEquals = platform::scan::equals;  // the key left of Backspace
+constexpr int16_t kScanEnter = platform::scan::enter;
+constexpr int16_t kScanF1 = platform::scan::f1;
+constexpr int16_t kScanF2 = platform::scan::f1 + 1;
+constexpr int16_t kScanF3 = platform::scan::f1 + 2;
+constexpr int16_t kScanF4 = platform::scan::f1 + 3;
+constexpr int16_t kScanF5 = platform::scan::f1 + 4;
+constexpr int16_t kScanF6 = platform::scan::f1 + 5;
+constexpr int16_t kScanF7 = platform::scan::f1 + 6;
+constexpr int16_t kScanF8 = platform::scan::f1 + 7;
+constexpr int16_t kScanF9 = platform::scan::f1 + 8;
+constexpr int16_t kScanF10 = platform::scan::f1 + 9;
+constexpr int16_t kScanShiftF6 = platform::scan::shift_f1 + 5;
 
 void TASTE();

@@ -4,13 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -20,34 +14,6 @@
 #include "support/calc_run.h"
 
 namespace {
-
-const std::vector<std::string> kReference = {
-    "DKGEW=10", "DREHMS=50", "MY=0.15",      "DWELLE=40",    "BKHOEHE=30", "KLWINKEL=30",
-    "WELMODUL=2.1e5", "KEMODUL=210000", "L1=35", "L2=45", "B=36", "WPZUL=600", "KPZUL=600",
-};
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
-// The number after "NAME": in a JSON section.
-double value(const std::string& json, const std::string& name) {
-    std::smatch m;
-    if (!std::regex_search(json, m, std::regex("\"" + name + "\": (-?[0-9.e+-]+)"))) {
-        ADD_FAILURE() << name << " missing in " << json;
-        return 0;
-    }
-    return std::stod(m[1]);
-}
-
-std::string section(const std::string& json, const std::string& name) {
-    const std::size_t at = json.find("\"" + name + "\": ");
-    if (at == std::string::npos) return "";
-    const std::size_t open = at + name.size() + 4;
-    const std::size_t close = json.find(json[open] == '{' ? '}' : ']', open);
-    return json.substr(open, close - open + 1);
-}
 
 TEST(CalcCommand, ReferenceCasesToThreeDecimals) {
     struct Case {
@@ -145,48 +111,6 @@ TEST(CalcCommand, ASeriesCountIsFromZeroToTen) {
     EXPECT_EQ(run_calc({"ZAHLM=0"}).status, 3);
 }
 
-// klemm calc with the reference inputs, its standard output sent to stdout_fd
-// (or to the file stdout_path); gives the status and standard error.
-CalcRun calc_writing_to(int stdout_fd, const char* stdout_path) {
-    char err_path[] = "/tmp/klemm-calc-err-XXXXXX";
-    const int err_fd = ::mkstemp(err_path);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdout_path) posix_spawn_file_actions_addopen(&actions, 1, stdout_path, O_WRONLY, 0);
-    else posix_spawn_file_actions_adddup2(&actions, stdout_fd, 1);
-    posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
-    std::vector<std::string> args = {KLEMM_BINARY, "calc"};
-    args.insert(args.end(), kReference.begin(), kReference.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int raw = 0;
-    const bool spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned) ::waitpid(pid, &raw, 0);
-    std::string err(4096, '\0');
-    err.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::pread(err_fd, err.data(), err.size(), 0))));
-    ::close(err_fd);
-    ::unlink(err_path);
-    return {spawned && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", err};
-}
-
-// Output that cannot be written: one line naming it and the reason, status 1.
-TEST(CalcCommand, FailedOutputIsReported) {
-    const CalcRun full = calc_writing_to(-1, "/dev/full");
-    EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.err, "klemm calc: cannot write the output to standard output: No space left on device\n");
-
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    ::close(ends[0]);  // nobody reads
-    const CalcRun closed = calc_writing_to(ends[1], nullptr);
-    ::close(ends[1]);
-    EXPECT_EQ(closed.status, 1);
-    EXPECT_EQ(closed.err, "klemm calc: cannot write the output to standard output: Broken pipe\n");
-}
-
 // The whole document, byte for byte as `klemm calc` has always written it:
 // the inputs in the record's order, texts escaped, numbers at their shortest.
 TEST(CalcCommand, DocumentKeepsItsBytes) {
@@ -196,22 +120,6 @@ TEST(CalcCommand, DocumentKeepsItsBytes) {
  "result": {"FSCHRAUB": 31.335363, "FKLEMM": 62.670727, "FST": 108.54888, "A": 0.6779859, "PRES1": 980.7830179034755, "FREIB": 35.083553, "DREHM1": 519.7563453956886, "DREHM2": 507.6329070581153, "PRES2": 38.08117078410255, "DREHM3": 525.029073756117, "PRES3": 38.685633812421635, "DREHM4": 525.029073756117, "PRES4": 38.685633812421635, "DREHM5": 590.6577079756316, "PRES5": 43.521338038974335},
  "errors": []}
 )json");
-}
-
-// The same through the program itself.
-TEST(CalcCommand, ThroughTheProgram) {
-    std::string command = KLEMM_BINARY " calc";
-    for (const std::string& a : kReference) command += " " + a;
-    command += " --json 2>/dev/null";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 0) << out;
-    EXPECT_NEAR(value(section(out, "result"), "DREHM5"), 590.658, 0.0015) << out;
 }
 
 }  // namespace

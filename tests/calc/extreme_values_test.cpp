@@ -97,14 +97,14 @@ TEST(ExtremeValues, ResultScreensDrawTheSameRecords) {
         input = {};
         for (const std::string& s : settings) apply_setting(input, s);
         result = {};
-        last_refusal.reset();
+        state.last_refusal.reset();
         const CalcReport first = calculate_clamp1(input, result);
         if (first.outcome == CalcOutcome::done) calculate_clamps2to5(input, result);
         int driver = DETECT, mode = 0;
         initgraph(&driver, &mode, "");
         draw_klemm1();
         draw_klemm12();
-        for (float scale : {A1, DR1, Y11, YFST, A2}) EXPECT_TRUE(std::isfinite(scale));
+        for (float scale : {state.A1, state.DR1, state.Y11, state.YFST, state.A2}) EXPECT_TRUE(std::isfinite(scale));
     }
 }
 

@@ -34,8 +34,8 @@ int marker_pixels(const ResultScreen& s, int y, int colour) { return s.count(280
 
 TEST_F(ComparisonScreen, ReferenceCaseBarsAndMarkers) {
     draw_klemm12();
-    EXPECT_EQ(VERGLEICH, result.DREHM5);
-    EXPECT_FLOAT_EQ(A2, 0.3079968f);
+    EXPECT_EQ(state.VERGLEICH, result.DREHM5);
+    EXPECT_FLOAT_EQ(state.A2, 0.3079968f);
     struct BarEnd {
         int x, y, colour;
     };
@@ -80,14 +80,14 @@ TEST_F(ComparisonScreen, MarkerAtEqualityAndClampThreesMarkerAt167) {
 TEST_F(ComparisonScreen, FirstLargestTorqueScalesAllAndTheScrewBarRunsOn) {
     result = {};
     draw_klemm12();
-    EXPECT_FLOAT_EQ(A2, 630.7774f);
+    EXPECT_FLOAT_EQ(state.A2, 630.7774f);
     EXPECT_EQ(m.pixel(638, 28), HGRUEN) << "50 Nm at 630.8 pixels per Nm leaves the chart";
     EXPECT_EQ(m.pixel(277, 70), GELB) << "a zero torque bar is its outline";
     EXPECT_EQ(m.pixel(278, 70), 0);
 }
 
 TEST_F(ComparisonScreen, RefusalSentenceRightOfTheFileBar) {
-    last_refusal = CalcError{"B", "Nabenbreite b ist 0"};
+    state.last_refusal = CalcError{"B", "Nabenbreite b ist 0"};
     draw_klemm12();
     const std::string shown = platform::to_cp437("Nabenbreite b ist 0");
     const std::vector<int> drawn = area(200, 431, 200 + 8 * static_cast<int>(shown.size()) - 1, 438);

@@ -43,8 +43,8 @@ using ClampOneScreen = ResultScreen;
 
 TEST_F(ClampOneScreen, ReferenceCasePolygonAndBars) {
     draw_klemm1();
-    EXPECT_FLOAT_EQ(A1, 2.8f);
-    EXPECT_FLOAT_EQ(DR1, 1.05729f);
+    EXPECT_FLOAT_EQ(state.A1, 2.8f);
+    EXPECT_FLOAT_EQ(state.DR1, 1.05729f);
     // Screw force from O to (347,215); the red lines end there.
     EXPECT_EQ(m.pixel(300, 215), GELB);
     EXPECT_EQ(m.pixel(347, 215), HROT);
@@ -98,14 +98,14 @@ TEST_F(ClampOneScreen, ObtuseAngleSwapsTheSupportForceEnds) {
     ASSERT_EQ(calculate_clamp1(input, result).outcome, CalcOutcome::done);
     ASSERT_LT(result.FST, 0);
     draw_klemm1();
-    EXPECT_FLOAT_EQ(A1, 358.4f) << "the first band's scale";
-    EXPECT_LT(YFST, 0) << "the end drawn as below O lies above it";
+    EXPECT_FLOAT_EQ(state.A1, 358.4f) << "the first band's scale";
+    EXPECT_LT(state.YFST, 0) << "the end drawn as below O lies above it";
 }
 
 TEST_F(ClampOneScreen, FirstDisplayWithNothingCalculatedDrawsPointsAndThePanel) {
     result = {};
     input = {};
-    A1 = DR1 = 0;
+    state.A1 = state.DR1 = 0;
     draw_klemm1();
     EXPECT_EQ(m.pixel(1, 175), GELB) << "zero reaches a zero allowed pressure";
     EXPECT_EQ(m.pixel(10, 426), GELB) << "a zero-length bar is its outline, 10 to 12";
@@ -114,7 +114,7 @@ TEST_F(ClampOneScreen, FirstDisplayWithNothingCalculatedDrawsPointsAndThePanel) 
 }
 
 TEST_F(ClampOneScreen, RefusalSentenceInsideTheBarStrip) {
-    last_refusal = CalcError{"DKGEW", "Gewinde M7 nicht in der Tabelle"};
+    state.last_refusal = CalcError{"DKGEW", "Gewinde M7 nicht in der Tabelle"};
     draw_klemm1();
     const std::string shown = platform::to_cp437("Gewinde M7 nicht in der Tabelle");
     const std::vector<int> drawn = area(10, 471, 10 + 8 * static_cast<int>(shown.size()) - 1, 478);

@@ -23,7 +23,7 @@ std::set<std::string> with(std::set<std::string> folders, std::initializer_list<
 
 const std::map<std::string, std::set<std::string>> kMayUse = {
     {"platform", {}},
-    {"screen", {"platform"}},
+    {"screen", {"record", "platform"}},
     {"record", {"platform"}},
     {"files", {"record", "screen", "platform"}},
     {"print", {"record", "screen", "platform"}},

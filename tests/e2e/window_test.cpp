@@ -1,23 +1,19 @@
 // The program in a real window: an Xvfb server, keys sent by xdotool, the
-// window's picture read back from the server, the speaker through SDL's disk
-// audio driver.
+// window's picture read back from the server (support/xvfb_display.h), the
+// speaker through SDL's disk audio driver.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,27 +21,12 @@
 #include "platform/display.h"
 #include "support/file_bytes.h"
 #include "support/run_klemm.h"
+#include "support/xvfb_display.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr auto kPatience = 10s;  // for the server, the window, a picture, the program's end
-
-bool installed(const char* tool) {
-    const std::string command = std::string("command -v ") + tool + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-bool eventually(const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + kPatience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > give_up) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
 
 std::vector<std::string> read_lines(const fs::path& path) {
     std::vector<std::string> lines;
@@ -57,101 +38,6 @@ std::vector<std::string> read_lines(const fs::path& path) {
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
-
-// A child process with its own environment additions, stopped when it goes:
-// by SIGTERM when it is to clean up (an X server's lock and socket), else SIGKILL.
-class Child {
-public:
-    Child(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& dir = ".",
-          const fs::path& err = "/dev/null", int stop_signal = SIGKILL)
-        : stop_signal_(stop_signal) {
-        pid_ = ::fork();
-        if (pid_ != 0) return;
-        for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
-        if (::chdir(dir.c_str()) != 0) ::_exit(127);
-        std::freopen("/dev/null", "r", stdin);
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen(err.c_str(), "w", stderr);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ~Child() {
-        if (!running()) return;
-        ::kill(pid_, stop_signal_);
-        if (wait_exit() != kRunning) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    pid_t pid() const { return pid_; }
-    bool running() {
-        if (status_ != kRunning) return false;
-        int raw = 0;
-        if (::waitpid(pid_, &raw, WNOHANG) != pid_) return true;
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return false;
-    }
-    // Exit status once the process has ended within the patience, else kRunning.
-    int wait_exit() {
-        eventually([this] { return !running(); });
-        return status_;
-    }
-    static constexpr int kRunning = -1000;
-
-private:
-    pid_t pid_ = -1;
-    int status_ = kRunning;
-    int stop_signal_;
-};
-
-// An X server of its own on the first free display from :90 on.
-class XServer {
-public:
-    XServer() {
-        for (int n = 90; n < 100 && !ready_; ++n) {
-            const std::string display = std::string(":").append(std::to_string(n));
-            server_ = std::make_unique<Child>(
-                std::vector<std::string>{"Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
-                std::vector<std::string>{}, ".", "/dev/null", SIGTERM);
-            // Ready when the socket is there and the lock is ours; another
-            // server taking the number first makes this one exit.
-            const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            const fs::path lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            eventually([&] {
-                if (!server_->running()) return true;
-                std::istringstream pid(file_bytes(lock));
-                pid_t owner = 0;
-                ready_ = fs::exists(socket) && (pid >> owner) && owner == server_->pid();
-                return ready_;
-            });
-            if (ready_) display_ = display;
-        }
-    }
-    bool ready() const { return ready_; }
-    const std::string& display() const { return display_; }
-
-    // Runs an X client command and gives its standard output.
-    std::string run(const std::string& command) const {
-        const std::string full = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
-        std::string out;
-        if (FILE* pipe = ::popen(full.c_str(), "r")) {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-            ::pclose(pipe);
-        }
-        return out;
-    }
-
-private:
-    std::unique_ptr<Child> server_;
-    std::string display_;
-    bool ready_ = false;
-};
 
 // The 640 x 480 screen, scaled, as RGB bytes: the picture of colour numbers
 // at row top, each pixel repeated scale times each way, black around it.
@@ -179,9 +65,9 @@ std::size_t differing_pixels(const std::string& a, const std::string& b) {
 class Window : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
-            if (!installed(tool)) GTEST_SKIP() << tool << " is not installed";
-        x_ = std::make_unique<XServer>();
+        if (const std::string tool = missing_tool({"Xvfb", "xdotool", "import"}); !tool.empty())
+            GTEST_SKIP() << tool << " is not installed";
+        x_ = std::make_unique<XvfbDisplay>();
         ASSERT_TRUE(x_->ready()) << "no Xvfb server came up on :90 to :99";
         dir_ = fs::temp_directory_path() / ("klemm-window-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -203,16 +89,9 @@ protected:
                                         "SDL_DISKAUDIOFILE=" + (dir_ / "audio").string()};
         env.insert(env.end(), more_env.begin(), more_env.end());
         klemm_ = std::make_unique<Child>(args, env, dir_, dir_ / "stderr");
-        std::string id = x_->run("timeout 10 xdotool search --sync --name '^klemm$'");
-        id = id.substr(0, id.find('\n'));
-        // No window manager gives it the focus; xdotool's keys go where the focus is.
-        const bool focused = !id.empty() && eventually([&] {
-            x_->run("xdotool windowfocus " + id);
-            return x_->run("xdotool getwindowfocus") == id + "\n";
-        });
-        return focused ? id : "";
+        return x_->focused_window("klemm");
     }
-    void keys(const std::string& xdotool_args) { x_->run("xdotool " + xdotool_args); }
+    void keys(const std::string& xdotool_args) { x_->xdotool(xdotool_args); }
     std::vector<std::string> trace() const { return read_lines(dir_ / "trace"); }
     bool traced(const std::string& line) const { return contains(trace(), line); }
 
@@ -221,8 +100,7 @@ protected:
         const fs::path shot = dir_ / "shot.rgb";
         std::size_t differing = 0;
         eventually([&] {
-            x_->run("import -window " + window + " -depth 8 rgb:" + shot.string());
-            differing = differing_pixels(file_bytes(shot), expected);
+            differing = differing_pixels(x_->screenshot(window, shot), expected);
             return differing == 0;
         });
         return differing;
@@ -235,7 +113,7 @@ protected:
         return at == std::string::npos ? "" : out.substr(at + 10, out.find('\n', at) - at - 10);
     }
 
-    std::unique_ptr<XServer> x_;
+    std::unique_ptr<XvfbDisplay> x_;
     std::unique_ptr<Child> klemm_;
     fs::path dir_;
 };
@@ -298,8 +176,7 @@ TEST_F(Window, ScalesDownToFitASmallWindowKeepingTheLegend) {
     const fs::path shot = dir_ / "shot.rgb";
     std::size_t red = 0, yellow = 0;
     const bool seen = eventually([&] {
-        x_->run("import -window " + window + " -depth 8 rgb:" + shot.string());
-        const std::string rgb = file_bytes(shot);
+        const std::string rgb = x_->screenshot(window, shot);
         if (rgb.size() != 400u * 300 * 3) return false;
         red = yellow = 0;
         for (std::size_t i = 280u * 400 * 3; i < 297u * 400 * 3; i += 3) {
@@ -388,7 +265,7 @@ std::vector<unsigned long> icon_property(const fs::path& png) {
 }
 
 TEST_F(Window, ShowsTheProgramsIcon) {
-    if (!installed("xprop")) GTEST_SKIP() << "xprop is not installed";
+    if (!missing_tool({"xprop"}).empty()) GTEST_SKIP() << "xprop is not installed";
     const std::string window = start({});
     ASSERT_FALSE(window.empty()) << "no window named klemm";
     // "_NET_WM_ICON = 48, 48, 4278190080, ..."
@@ -434,7 +311,7 @@ TEST_F(Window, F12WritesTheReportAndTheTitleSaysWhereOrWhyNot) {
     EXPECT_TRUE(fs::is_regular_file(pdf));
     EXPECT_EQ(file_bytes(pdf).substr(0, 5), "%PDF-");
     // The record in memory, all zeros: the report says the calculation stopped.
-    if (installed("pdftotext")) {
+    if (missing_tool({"pdftotext"}).empty()) {
         const std::string text = x_->run("pdftotext '" + pdf.string() + "' -");
         EXPECT_NE(text.find("Berechnung nicht vollständig"), std::string::npos) << text;
     }

@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override {
         input = InputRecord{};
-        SCAN = 0;
+        state.SCAN = 0;
         enter(dir);
     }
     void TearDown() override {
@@ -77,17 +77,17 @@ TEST_F(SpeichernTest, DialogAsDrawnWithItsFileList) {
     ASSERT_TRUE(run.returned);
     EXPECT_TRUE(same_cells(run.text, expected_dialog(dir.string(), {"ALPHA.KLM", "BETA.KLM"}), 1, 1, 80, 25));
     EXPECT_EQ(run.trace, (std::vector<std::string>{"screen SPEICHERN", "cursor none", "cursor block"}));
-    EXPECT_EQ(SCAN, KEY_ESC);
+    EXPECT_EQ(state.SCAN, kScanEsc);
     EXPECT_STREQ(input.DATEINAME, "alt.klm");
 }
 
 // Any key but F1 and F2 closes the dialog at once with nothing saved or loaded.
 TEST_F(SpeichernTest, OtherKeysCloseIt) {
-    for (const auto& [keys, scan] : {std::pair{"F10", KEY_F10}, std::pair{"ENTER", KEY_ENTER},
-                                     std::pair{"F3", KEY_F3}, std::pair{"a", int16_t{0x1E}}}) {
+    for (const auto& [keys, scan] : {std::pair{"F10", kScanF10}, std::pair{"ENTER", kScanEnter},
+                                     std::pair{"F3", kScanF3}, std::pair{"a", int16_t{0x1E}}}) {
         const EntryRun run = run_entry(SPEICHERN, keys);
         EXPECT_TRUE(run.returned) << keys;
-        EXPECT_EQ(SCAN, scan) << keys;
+        EXPECT_EQ(state.SCAN, scan) << keys;
         EXPECT_STREQ(input.DATEINAME, "") << keys;
         EXPECT_TRUE(fs::is_empty(dir)) << keys;
     }
@@ -137,7 +137,7 @@ TEST_F(SpeichernTest, F1SavesUnderTheTypedName) {
     ASSERT_TRUE(run.returned);
     EXPECT_EQ(file_bytes("probe.klm"), write_klm(input));
     EXPECT_STREQ(input.DATEINAME, "probe.klm");
-    EXPECT_EQ(SCAN, KEY_F1);
+    EXPECT_EQ(state.SCAN, kScanF1);
     EXPECT_EQ(run.row_text(6, 26, 2), "F1");
     EXPECT_EQ(run.cell(26, 6).attr, kBlinking);
     EXPECT_EQ(run.row_text(7, 33, 5), "probe");
@@ -215,7 +215,7 @@ TEST_F(SpeichernTest, ErrorsAskForANameAgain) {
 
         run = run_entry(SPEICHERN, std::string(c.keys) + " ESC");
         EXPECT_TRUE(run.returned) << c.keys;
-        EXPECT_EQ(SCAN, KEY_ESC);
+        EXPECT_EQ(state.SCAN, kScanEsc);
     }
     EXPECT_EQ(file_bytes("kaputt.klm"), "10\r\n40\r\nx\r\n");
     EXPECT_FALSE(fs::exists("achtplus1.klm"));

@@ -16,23 +16,23 @@ struct Case {
 TEST(Navigation, KeysLeadWhereTheTableSays) {
     using enum Step;
     const Case cases[] = {
-        {Screen::menu, KEY_F4, messdaten},   {Screen::menu, KEY_F8, calc_klemm12},
-        {Screen::menu, KEY_F9, calc_klemm1},      {Screen::menu, KEY_F10, data_entry},
-        {Screen::menu, KEY_ESC, exit_confirm},    {Screen::menu, KEY_EQUALS, menu},
-        {Screen::menu, KEY_F1, menu},             {Screen::menu, KEY_F6, menu},
-        {Screen::menu, KEY_ENTER, menu},          {Screen::menu, KEY_SHIFT_F6, hardcopy},
-        {Screen::klemm1, KEY_F8, klemm12},        {Screen::klemm1, KEY_F9, data_entry},
-        {Screen::klemm1, KEY_EQUALS, klemm12},    {Screen::klemm1, KEY_ENTER, menu},
-        {Screen::klemm1, KEY_ESC, menu},          {Screen::klemm12, KEY_F8, data_entry},
-        {Screen::klemm12, KEY_F9, klemm1},        {Screen::klemm12, KEY_EQUALS, menu},
-        {Screen::messdaten, KEY_F4, data_entry},  {Screen::messdaten, KEY_F8, klemm12},
-        {Screen::messdaten, KEY_F5, kraefte},     {Screen::messdaten, KEY_F9, klemm1},
-        {Screen::messdaten, KEY_ESC, menu},       {Screen::messdaten, KEY_F10, menu},
-        {Screen::klemm1, KEY_F4, messdaten},      {Screen::kraefte, KEY_F4, messdaten},
-        {Screen::hilfe, KEY_F4, messdaten},       {Screen::klemm12, KEY_F4, messdaten},
-        {Screen::kraefte, KEY_F5, data_entry},    {Screen::kraefte, KEY_F7, hilfe},
-        {Screen::hilfe, KEY_F7, data_entry},      {Screen::hilfe, KEY_SHIFT_F6, hardcopy},
-        {Screen::hilfe, KEY_F10, menu},           {Screen::hilfe, KEY_F5, kraefte},
+        {Screen::menu, kScanF4, messdaten},   {Screen::menu, kScanF8, calc_klemm12},
+        {Screen::menu, kScanF9, calc_klemm1},      {Screen::menu, kScanF10, data_entry},
+        {Screen::menu, kScanEsc, exit_confirm},    {Screen::menu, kScanEquals, menu},
+        {Screen::menu, kScanF1, menu},             {Screen::menu, kScanF6, menu},
+        {Screen::menu, kScanEnter, menu},          {Screen::menu, kScanShiftF6, hardcopy},
+        {Screen::klemm1, kScanF8, klemm12},        {Screen::klemm1, kScanF9, data_entry},
+        {Screen::klemm1, kScanEquals, klemm12},    {Screen::klemm1, kScanEnter, menu},
+        {Screen::klemm1, kScanEsc, menu},          {Screen::klemm12, kScanF8, data_entry},
+        {Screen::klemm12, kScanF9, klemm1},        {Screen::klemm12, kScanEquals, menu},
+        {Screen::messdaten, kScanF4, data_entry},  {Screen::messdaten, kScanF8, klemm12},
+        {Screen::messdaten, kScanF5, kraefte},     {Screen::messdaten, kScanF9, klemm1},
+        {Screen::messdaten, kScanEsc, menu},       {Screen::messdaten, kScanF10, menu},
+        {Screen::klemm1, kScanF4, messdaten},      {Screen::kraefte, kScanF4, messdaten},
+        {Screen::hilfe, kScanF4, messdaten},       {Screen::klemm12, kScanF4, messdaten},
+        {Screen::kraefte, kScanF5, data_entry},    {Screen::kraefte, kScanF7, hilfe},
+        {Screen::hilfe, kScanF7, data_entry},      {Screen::hilfe, kScanShiftF6, hardcopy},
+        {Screen::hilfe, kScanF10, menu},           {Screen::hilfe, kScanF5, kraefte},
     };
     for (const Case& c : cases)
         EXPECT_EQ(navigation_step(c.screen, c.scan), c.step)
@@ -51,22 +51,22 @@ TEST(Navigation, ChainsRunWithoutAStackAndEndAtTheMenu) {
     static std::vector<int16_t> keys;
     drawn = calculated = 0;
     keys = {};
-    for (int i = 0; i < 50; ++i) keys.push_back(i % 2 ? KEY_F9 : KEY_F8);
-    keys.push_back(KEY_F10);
+    for (int i = 0; i < 50; ++i) keys.push_back(i % 2 ? kScanF9 : kScanF8);
+    keys.push_back(kScanF10);
     ScreenRoutines stand_ins = none_reached();
-    stand_ins.klemm1 = stand_ins.klemm12 = [] { SCAN = keys[drawn++]; };
+    stand_ins.klemm1 = stand_ins.klemm12 = [] { state.SCAN = keys[drawn++]; };
     stand_ins.calculate = [] { ++calculated; };
     EXPECT_TRUE(run_chain(Step::calc_klemm1, stand_ins));
     EXPECT_EQ(drawn, 51);
     EXPECT_EQ(calculated, 1) << "only the menu's F8 and F9 calculate";
-    EXPECT_EQ(SCAN, 0) << "the result screens leave no key behind";
+    EXPECT_EQ(state.SCAN, 0) << "the result screens leave no key behind";
 }
 
 TEST(Navigation, TheMeasuredDataScreenLeavesNoKeyBehind) {
     ScreenRoutines stand_ins = none_reached();
-    stand_ins.messdaten = [] { SCAN = KEY_ESC; };
+    stand_ins.messdaten = [] { state.SCAN = kScanEsc; };
     EXPECT_TRUE(run_chain(Step::messdaten, stand_ins));
-    EXPECT_EQ(SCAN, 0);
+    EXPECT_EQ(state.SCAN, 0);
 }
 
 }  // namespace

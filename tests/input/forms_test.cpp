@@ -21,7 +21,7 @@ namespace {
 struct FormsTest : ::testing::Test {
     void SetUp() override {
         input = InputRecord{};
-        SCAN = 0;
+        state.SCAN = 0;
     }
 };
 
@@ -149,7 +149,7 @@ TEST_F(FormsTest, FieldInputThroughTheForms) {
 TEST_F(FormsTest, StoppingCharacterIsEchoedAndBecomesTheKey) {
     const EntryRun run = run_entry(form_general, "a 12x");
     EXPECT_EQ(run.row_text(10, 46, 8), "12x     ");
-    EXPECT_EQ(ALLG, 'x');
+    EXPECT_EQ(state.ALLG, 'x');
 }
 
 TEST_F(FormsTest, ValuesShownRightAlignedAndWide) {
@@ -178,9 +178,9 @@ TEST_F(FormsTest, ValuesShownRightAlignedAndWide) {
 
 TEST_F(FormsTest, LastKeysAreKept) {
     run_entry(form_shaft, "b 1 ENTER ESC");
-    EXPECT_EQ(WELL, 0x1B);
+    EXPECT_EQ(state.WELL, 0x1B);
     run_entry(form_clamp1, "Q");
-    EXPECT_EQ(KLEM, 'Q');
+    EXPECT_EQ(state.KLEM, 'Q');
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 struct KopfdatenTest : ::testing::Test {
     void SetUp() override {
         input = InputRecord{};
-        SCAN = 0;
+        state.SCAN = 0;
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(KopfdatenTest, MenuScreenAsDrawn) {
 TEST_F(KopfdatenTest, F10LeavesAtOnceWithScanAndABlackBackground) {
     const EntryRun run = run_entry(kopfdaten_then_clear, "F10");
     ASSERT_TRUE(run.returned);
-    EXPECT_EQ(SCAN, KEY_F10);
+    EXPECT_EQ(state.SCAN, kScanF10);
     EXPECT_EQ(run.cell(40, 12).attr & 0x70, 0);
     EXPECT_EQ(run.trace, (std::vector<std::string>{"screen KOPFDATEN", "cursor none", "cursor block"}));
 }
@@ -103,7 +103,7 @@ TEST_F(KopfdatenTest, HelpPageWithItsShadowAndCursors) {
 TEST_F(KopfdatenTest, F10AtTheHelpPageEndsTheMenuToo) {
     const EntryRun run = run_entry(kopfdaten_then_clear, "F7 F10");
     ASSERT_TRUE(run.returned);
-    EXPECT_EQ(SCAN, KEY_F10);
+    EXPECT_EQ(state.SCAN, kScanF10);
     EXPECT_EQ(run.cell(1, 1).attr & 0x70, 0);
     EXPECT_EQ(run.trace.back(), "cursor underline");
 }
@@ -120,7 +120,7 @@ TEST_F(KopfdatenTest, PrintActionShowsItsMessageAndWaitsForAKey) {
     for (const char* keys : {"S-F6 x F10", "S-F6 F1 F10"}) {
         const EntryRun run = run_entry(KOPFDATEN, keys);
         EXPECT_TRUE(run.returned) << keys;
-        EXPECT_EQ(SCAN, KEY_F10);
+        EXPECT_EQ(state.SCAN, kScanF10);
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(KopfdatenTest, F8OpensTheFileDialog) {
 // The selection menu's F10 clears the graphics screen, leaves graphics mode
 // and runs the data-entry menu.
 TEST_F(KopfdatenTest, SelectionMenuF10LeadsHere) {
-    const EntryRun run = run_entry([] { run_chain(navigation_step(Screen::menu, KEY_F10)); }, "F10");
+    const EntryRun run = run_entry([] { run_chain(navigation_step(Screen::menu, kScanF10)); }, "F10");
     EXPECT_TRUE(run.returned);
     ASSERT_GE(run.trace.size(), 2u);
     EXPECT_EQ(run.trace[0], "mode text");

@@ -212,7 +212,7 @@ TEST_F(MeasuredFormTest, SingleValueChangeCanBeLeft) {
         input = InputRecord{};
         input.ZAHL2 = 4;
         for (int i = 1; i <= 4; ++i) input.KL2[i] = static_cast<float>(i);
-        ZAHLC = 3;  // a valid position left from an earlier change
+        state.ZAHLC = 3;  // a valid position left from an earlier change
         const InputRecord before = input;
         const EntryRun run = run_entry(form_measured, std::string(k) + " b 1 ENTER 9 ENTER");
         EXPECT_TRUE(run.returned) << k;

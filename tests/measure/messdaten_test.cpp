@@ -57,7 +57,7 @@ struct MeasuredScreen : ::testing::Test {
 
     void SetUp() override {
         input = InputRecord{};
-        VERGLEICH1 = 0, A3 = 0, B3 = 0;
+        state.VERGLEICH1 = 0, state.A3 = 0, state.B3 = 0;
         int driver = DETECT, mode = 0;
         initgraph(&driver, &mode, "");
     }
@@ -122,30 +122,30 @@ TEST_F(MeasuredScreen, FullScaleOnTheTopGridLine) {
         // sixth value at x 600.
         set(1, {c.first_peak, c.first_peak / 2, c.first_peak / 4, c.first_peak / 8, 0, c.full_scale});
         draw_messdaten();
-        EXPECT_EQ(B3, c.full_scale);
+        EXPECT_EQ(state.B3, c.full_scale);
         for (int i = 0; i < 10; ++i)
             EXPECT_TRUE(small_text(640, 350 - 35 * i, c.labels[i], platform::RIGHT_TEXT, WEIS)) << c.full_scale;
         EXPECT_TRUE(small_text(635, 370, "Nm", platform::RIGHT_TEXT, WEIS));
         EXPECT_EQ(pixel(600, 35), GELB) << c.full_scale;
         EXPECT_EQ(pixel(600, 34), 0) << c.full_scale;
-        EXPECT_EQ(pixel(245 + 71, static_cast<int>(385 - c.first_peak / 2 * A3)), GELB) << c.full_scale;
+        EXPECT_EQ(pixel(245 + 71, static_cast<int>(385 - c.first_peak / 2 * state.A3)), GELB) << c.full_scale;
     }
 }
 
 TEST_F(MeasuredScreen, AboveTheLastRowTheLabelsStayAndThePointsLieOnTheZeroLine) {
     set(1, {20000, 10000});
     draw_messdaten();
-    EXPECT_EQ(A3, 0);
+    EXPECT_EQ(state.A3, 0);
     EXPECT_TRUE(small_text(640, 35, "  0.00", platform::RIGHT_TEXT, WEIS)) << "the first drawing";
     EXPECT_EQ(count(246, 30, 639, 384, GELB), 0);
     EXPECT_EQ(pixel(600, 385), GELB);
 
     set(1, {5000, 10});
     draw_messdaten();
-    EXPECT_EQ(B3, 6400);
+    EXPECT_EQ(state.B3, 6400);
     set(1, {20000, 10000});
     draw_messdaten();
-    EXPECT_EQ(B3, 6400);
+    EXPECT_EQ(state.B3, 6400);
     EXPECT_TRUE(small_text(640, 35, "6400.00", platform::RIGHT_TEXT, WEIS)) << "kept from the drawing before";
 }
 
@@ -210,7 +210,7 @@ TEST_F(MeasuredScreen, TableColumnsAndHeadings) {
 TEST_F(MeasuredScreen, NoValuesForClampOneTurnTheOtherCurves) {
     set(2, {16, 8});
     draw_messdaten();
-    EXPECT_EQ(B3, 0.5f) << "clamp 1 sets the scan: no peak is found";
+    EXPECT_EQ(state.B3, 0.5f) << "clamp 1 sets the scan: no peak is found";
     EXPECT_EQ(pixel(600, 385), HROT);
     EXPECT_EQ(pixel(600, 380), HROT) << "running steeply up from there";
     EXPECT_EQ(count(246, 0, 639, 479, GELB), count(246, 452, 639, 474, GELB)) << "no clamp 1 curve, only the legend";
@@ -232,7 +232,7 @@ TEST_F(MeasuredScreen, ValuesBeyondTheScaleAreClipped) {
     set(1, {30, 20, 10, 5, 1, 200});
     set(2, {1, 1, 1, 1, 1, -5});
     draw_messdaten();
-    EXPECT_EQ(B3, 32);
+    EXPECT_EQ(state.B3, 32);
     EXPECT_GT(count(529, 0, 600, 0, GELB), 0) << "the segment to 200 Nm reaches the top edge";
     EXPECT_EQ(pixel(600, 439), HROT);  // 385 + 5 * 10.937, cut toward zero
 }

@@ -4,9 +4,18 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace platform {
 namespace {
+
+// UTF-8 text never passes for code page 437 unconverted, nor the other way
+// round where a UTF-8 text is asked for.
+static_assert(!std::is_convertible_v<const char*, Cp437>);
+static_assert(!std::is_convertible_v<std::string, Cp437>);
+static_assert(!std::is_convertible_v<std::string_view, Cp437>);
+static_assert(!std::is_convertible_v<Cp437, const char*>);
 
 TEST(Cp437, GermanAndTechnicalLettersHaveTheirCodes) {
     EXPECT_EQ("äöüÄÖÜß"_cp, "\x84\x94\x81\x8E\x99\x9A\xE1");

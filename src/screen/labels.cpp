@@ -1,0 +1,20 @@
+#include "screen/labels.h"
+
+#include "platform/bgi.h"
+#include "platform/conio.h"
+#include "screen/screen_text.h"
+
+void draw_rows(int label_x, int value_x, std::span<const ValueRow> rows) {
+    for (const ValueRow& r : rows) {
+        setcolor(r.colour);
+        draw_text(label_x, r.y, r.label);
+        outtextxy(value_x, r.y, r.value);
+    }
+}
+
+void put_labels(std::span<const TextLabel> labels) {
+    for (const TextLabel& l : labels) {
+        gotoxy(l.x, l.y);
+        cputs(platform::to_cp437(l.text));
+    }
+}
