@@ -10,12 +10,6 @@
 #include "record/record.h"
 #include "record/results.h"
 
-// Which results were computed.
-struct Computed {
-    bool clamp1 = false;
-    bool clamps2to5 = false;
-};
-
 // {"input": {...}, "result": {...}, "errors": [...]}, numbers as the shortest
 // decimal that reads back to the value in its own type.
 nlohmann::ordered_json calc_document(const InputRecord& in, const ResultRecord& res, Computed computed,
