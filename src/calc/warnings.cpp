@@ -24,6 +24,9 @@ std::string shortest(float v) {
 }
 
 std::string label(std::string_view field) {
+    // The shaft and jaw forms give their moduli the same label.
+    if (field == "WELMODUL") return "Elastizitätsmodul der Welle";
+    if (field == "KEMODUL") return "Elastizitätsmodul der Klemmbacken";
     const FormPlace* place = form_place(field);
     return place ? place->label : std::string(field);
 }

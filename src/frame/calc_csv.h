@@ -1,0 +1,13 @@
+#pragma once
+// `klemm calc --csv`: a header row and one RFC 4180 row per case, lines ended
+// by CR LF: file, the input fields in the record's order (a series as ten
+// columns after its count, MOM1 to MOM10, empty beyond the count), the
+// results (empty when not computed), status, errors and warnings (the texts
+// joined by "; "). Numbers as the JSON writes them.
+#include <string>
+
+#include "frame/calc_case.h"
+
+std::string csv_header();
+// Appends the row of the case; file is null without one.
+void csv_row(std::string& out, const CalcCase& c, const std::string* file);
