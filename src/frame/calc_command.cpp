@@ -60,8 +60,6 @@ Run parse(const std::vector<std::string>& args) {
         const std::string_view name = run.sweeps[i].field->name;
         for (std::size_t j = 0; j < i; ++j)
             if (run.sweeps[j].field == run.sweeps[i].field) throw SettingError(std::string(name) + " is swept twice");
-        for (std::string_view s : run.settings)
-            if (s.substr(0, s.find('=')) == name) throw SettingError(std::string(name) + " is swept and set");
     }
     double cases = run.files.empty() ? 1 : static_cast<double>(run.files.size());
     for (const Sweep& s : run.sweeps) cases *= static_cast<double>(s.count);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/calc_numbers.h"
 #include "frame/calc_output.h"
 #include "platform/cp437.h"
 
@@ -36,49 +37,89 @@ constexpr ResultColumn kResults[] = {
     {"PRES5", false, false, nullptr, &ResultRecord::PRES5},
 };
 
-template <typename T> void number(std::string& out, T v) {
-    char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
-}
-
-// A field quoted when it holds a comma, a quote or a line break, its quotes doubled.
-void text(std::string& out, std::string_view v) {
-    if (v.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += v;
-        return;
+// Writes a row into room made for it beforehand: the row is a hundred
+// fields, and appending them one by one to a string costs more than the
+// numbers themselves.
+class Row {
+public:
+    explicit Row(char* at) : p_(at) {}
+    char* end() const { return p_; }
+    void put(char c) { *p_++ = c; }
+    void put(std::string_view v) {
+        std::memcpy(p_, v.data(), v.size());
+        p_ += v.size();
     }
-    out += '"';
-    for (char c : v) {
-        if (c == '"') out += '"';
-        out += c;
+    template <typename T> void number(T v) { p_ = shortest_chars(p_, v); }
+    // v with its quotes doubled.
+    void doubled(std::string_view v) {
+        for (std::size_t quote; (quote = v.find('"')) != std::string_view::npos; v.remove_prefix(quote + 1)) {
+            put(v.substr(0, quote + 1));
+            put('"');
+        }
+        put(v);
     }
-    out += '"';
+    // A field quoted when it holds a comma, a quote or a line break.
+    void text(std::string_view v) {
+        if (v.find_first_of(",\"\r\n") == std::string_view::npos) return put(v);
+        put('"');
+        doubled(v);
+        put('"');
+    }
+    // The texts joined by "; ", quoted whenever there are any: the sentences
+    // hold commas more often than not.
+    void joined(const std::vector<CalcError>& entries) {
+        if (entries.empty()) return;
+        put('"');
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i) put("; ");
+            doubled(entries[i].text);
+        }
+        put('"');
+    }
+
+private:
+    char* p_;
+};
+
+// The most a text can take in a row: every character a quote, doubled, in quotes.
+std::size_t room(std::string_view v) { return 2 * v.size() + 2; }
+std::size_t room(const std::vector<CalcError>& entries) {
+    std::size_t n = 2;
+    for (const CalcError& e : entries) n += 2 * e.text.size() + 2;
+    return n;
 }
 
-void joined(std::string& out, const std::vector<CalcError>& entries) {
-    std::string all;
-    for (const CalcError& e : entries) all.append(all.empty() ? "" : "; ").append(e.text);
-    text(out, all);
+// A text field of the record in UTF-8 (a code page 437 byte takes at most three).
+std::string_view utf8(const InputField& f, const InputRecord& r, char* buffer) {
+    std::size_t n = 0;
+    for (const char* c = f.text(r); c < f.text(r) + f.capacity && *c; ++c) {
+        if (static_cast<unsigned char>(*c) < 0x80) buffer[n++] = *c;
+        else {
+            const std::string u = platform::from_cp437(std::string_view(c, 1));
+            std::memcpy(buffer + n, u.data(), u.size());
+            n += u.size();
+        }
+    }
+    return {buffer, n};
 }
 
-void inputs(std::string& out, const InputRecord& r) {
+void inputs(Row& row, const InputRecord& r) {
+    char buffer[3 * 30];
     for (const InputField* f : output_fields()) {
         switch (f->kind) {
         case FieldKind::integer:
-        case FieldKind::count: number(out, f->integer(r)); break;
-        case FieldKind::real: number(out, f->real(r)); break;
+        case FieldKind::count: row.number(f->integer(r)); break;
+        case FieldKind::real: row.number(f->real(r)); break;
         case FieldKind::word:
-        case FieldKind::comment:
-            text(out, platform::from_cp437(std::string_view(f->text(r), strnlen(f->text(r), f->capacity))));
-            break;
+        case FieldKind::comment: row.text(utf8(*f, r, buffer)); break;
         case FieldKind::series:
             for (int i = 1; i <= kSeriesMax; ++i) {
-                if (i <= f->integer(r)) number(out, f->series(r)[i]);
-                if (i < kSeriesMax) out += ',';
+                if (i <= f->integer(r)) row.number(f->series(r)[i]);
+                if (i < kSeriesMax) row.put(',');
             }
             break;
         }
-        out += ',';
+        row.put(',');
     }
 }
 
@@ -96,23 +137,32 @@ std::string csv_header() {
 }
 
 void csv_row(std::string& out, const CalcCase& c, const std::string* file) {
-    if (file) text(out, *file);
-    out += ',';
+    // Numbers take at most 32 characters, texts of the record 3 * 30 doubled.
+    constexpr std::size_t kColumns = 31 + 6 * kSeriesMax + std::size(kResults) + 3;
+    const std::size_t start = out.size();
+    out.resize(start + kColumns * (32 + 1) + 4 * 2 * 90 + (file ? room(*file) : 0) + room(c.unreadable) +
+               room(c.errors) + room(c.warnings) + 16);
+    Row row(out.data() + start);
+    if (file) row.text(*file);
+    row.put(',');
     const bool readable = c.unreadable.empty();
-    if (readable) inputs(out, c.input);
+    if (readable) inputs(row, c.input);
     else
-        for (const InputField* f : output_fields()) out.append(f->kind == FieldKind::series ? kSeriesMax : 1, ',');
+        for (const InputField* f : output_fields())
+            for (int i = f->kind == FieldKind::series ? kSeriesMax : 1; i > 0; --i) row.put(',');
     for (const ResultColumn& col : kResults) {
         if (readable && (col.clamp1 ? c.computed.clamp1 : c.computed.clamps2to5)) {
-            if (col.single) number(out, c.result.*col.f);
-            else number(out, c.result.*col.d);
+            if (col.single) row.number(c.result.*col.f);
+            else row.number(c.result.*col.d);
         }
-        out += ',';
+        row.put(',');
     }
-    out.append(case_status(c)).append(",");
-    if (readable) joined(out, c.errors);
-    else text(out, c.unreadable);
-    out += ',';
-    joined(out, c.warnings);
-    out += "\r\n";
+    row.put(case_status(c));
+    row.put(',');
+    if (readable) row.joined(c.errors);
+    else row.joined({{"file", c.unreadable}});
+    row.put(',');
+    row.joined(c.warnings);
+    row.put("\r\n");
+    out.resize(static_cast<std::size_t>(row.end() - out.data()));
 }

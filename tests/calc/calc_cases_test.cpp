@@ -209,7 +209,8 @@ TEST_F(CalcCases, OneCaseAsAlways) {
 
 // Combinations in order: files outermost, then the sweeps as given.
 TEST(CalcSweeps, EveryCombinationInOrder) {
-    const CalcRun o = run_calc({"DWELLE=30:40:10", "DKGEW=8:12:2", "MY=0.1", "--jsonl"});
+    // A sweep goes over a setting of its field, wherever that stands.
+    const CalcRun o = run_calc({"DWELLE=30:40:10", "DKGEW=8:12:2", "MY=0.1", "DWELLE=7", "--jsonl"});
     const std::vector<json> lines = json_lines(o.out);
     ASSERT_EQ(lines.size(), 6u);
     const std::pair<double, int> expected[] = {{30, 8}, {30, 10}, {30, 12}, {40, 8}, {40, 10}, {40, 12}};
@@ -275,7 +276,6 @@ TEST(CalcSweeps, BadSweepsAreUsageErrorsBeforeAnythingIsComputed) {
         {{"a.klm", "b.klm", "DWELLE=1:500000:1"}, "1000000 cases"},  // just inside: refused for the files, below
         {{"a.klm", "b.klm", "c.klm", "DWELLE=1:500000:1"}, "1500000 cases: at most 1000000 in one run"},
         {{"DWELLE=1:2:1", "DWELLE=3:4:1"}, "DWELLE is swept twice"},
-        {{"DWELLE=1:2:1", "DWELLE=3"}, "DWELLE is swept and set"},
         {{"DWELLE=1:2:1", "MY=x"}, "MY takes a finite number, not 'x'"},
     };
     for (const Bad& b : bad) {
