@@ -94,7 +94,7 @@ void BM_FilesToCsv(benchmark::State& state) {
         r.DREHMS = static_cast<float>(10 + i % 40);
         r.ZAHLM = static_cast<int16_t>(i % 11);
         for (int k = 1; k <= r.ZAHLM; ++k) r.MOM[k] = static_cast<float>(5 * k);
-        const fs::path path = dir / ("p" + std::to_string(i) + ".klm");
+        const fs::path path = dir / std::string("p").append(std::to_string(i)).append(".klm");
         std::ofstream(path, std::ios::binary) << write_klm(r);
         args.push_back(path.string());
     }

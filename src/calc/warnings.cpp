@@ -47,7 +47,7 @@ Named named(std::string_view field) {
     else if (const FormPlace* place = form_place(field)) n.label = place->label;
     const std::string_view unit = input_field(field).unit;
     if (unit == "degrees") n.unit = " Grad";  // as the forms and screens write it
-    else if (!unit.empty()) n.unit = " " + std::string(unit);
+    else if (!unit.empty()) n.unit.append(" ").append(unit);
     return n;
 }
 
