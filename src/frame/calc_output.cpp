@@ -1,5 +1,6 @@
 #include "frame/calc_output.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -82,27 +83,46 @@ ordered_json results(const ResultRecord& r, Computed computed) {
 }
 
 // A value on one line, with ", " and ": " between the parts.
-std::string inline_json(const ordered_json& v) {
+void append_json(std::string& out, const ordered_json& v);
+
+// A key as JSON: the names of the document need no escapes, anything else
+// goes through the library.
+void append_key(std::string& out, const std::string& key) {
+    const bool plain = std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c != '"' && c != '\\'; });
+    if (plain) out.append(1, '"').append(key).append(1, '"');
+    else out += ordered_json(key).dump();
+}
+
+void append_json(std::string& out, const ordered_json& v) {
     if (v.is_object()) {
-        std::string out = "{";
+        out += '{';
         for (auto it = v.begin(); it != v.end(); ++it) {
             if (it != v.begin()) out += ", ";
-            out += ordered_json(it.key()).dump();
+            append_key(out, it.key());
             out += ": ";
-            out += inline_json(it.value());
+            append_json(out, it.value());
         }
-        return out + "}";
-    }
-    if (v.is_array()) {
-        std::string out = "[";
+        out += '}';
+    } else if (v.is_array()) {
+        out += '[';
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (i) out += ", ";
-            out += inline_json(v[i]);
+            append_json(out, v[i]);
         }
-        return out + "]";
+        out += ']';
+    } else if (v.is_number_float()) {
+        out += shortest(v.get<double>());
+    } else if (v.is_number_integer()) {
+        out += std::to_string(v.get<long long>());
+    } else {
+        out += v.dump();
     }
-    if (v.is_number_float()) return shortest(v.get<double>());
-    return v.dump();
+}
+
+std::string inline_json(const ordered_json& v) {
+    std::string out;
+    append_json(out, v);
+    return out;
 }
 
 // A value for a reader: texts in quotes as they are, series as a list.
