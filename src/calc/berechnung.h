@@ -14,6 +14,12 @@ enum class CalcOutcome {
     refused,      // an input cannot be computed: nothing of that stage written
 };
 
+// Which results a case holds.
+struct Computed {
+    bool clamp1 = false;
+    bool clamps2to5 = false;
+};
+
 struct CalcReport {
     CalcOutcome outcome = CalcOutcome::done;
     std::vector<CalcError> errors;  // each zero field of the check, or the one refused field

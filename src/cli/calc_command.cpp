@@ -1,74 +1,208 @@
 #include "cli/calc_command.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "calc/berechnung.h"
-#include "files/klm_file.h"
+#include "cli/calc_case.h"
+#include "cli/calc_csv.h"
 #include "cli/calc_help.h"
 #include "cli/calc_output.h"
 #include "cli/calc_settings.h"
+#include "cli/calc_sweep.h"
 #include "cli/sizing_options.h"
 #include "cli/sizing_output.h"
 #include "cli/standard_output.h"
-#include "record/record.h"
-#include "record/results.h"
 
-const char* const kCalcUsage = "klemm calc [FILE.klm] [NAME=VALUE ...] [--json]";
+const char* const kCalcUsage =
+    "klemm calc [FILE.klm ...] [NAME=VALUE ...] [--json|--jsonl|--csv] [--strict] [--need T [--safety S]]";
+
+namespace {
+
+enum class Format { text, json, jsonl, csv };
+
+struct Run {
+    std::vector<std::string> files;
+    std::vector<std::string_view> settings;  // in their order
+    std::vector<Sweep> sweeps;               // the first varies slowest
+    Format format = Format::text;
+    bool strict = false;
+    std::optional<SizingRequest> sizing;  // with --need
+    std::int64_t cases = 1;
+};
+
+Run parse(const std::vector<std::string>& args) {
+    Run run;
+    const char* chosen = nullptr;
+    SizingOptions sizing;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (sizing.take(args, i)) continue;
+        Format format = Format::text;
+        if (a == "--json") format = Format::json;
+        else if (a == "--jsonl") format = Format::jsonl;
+        else if (a == "--csv") format = Format::csv;
+        else if (a == "--strict") {
+            run.strict = true;
+            continue;
+        } else if (a.find('=') != std::string::npos && a.rfind("--", 0) != 0) {
+            if (std::optional<Sweep> s = parse_sweep(a)) run.sweeps.push_back(*s);
+            else run.settings.push_back(a);
+            continue;
+        } else if (a.rfind("-", 0) == 0) {
+            throw SettingError("unknown option '" + a + "'");
+        } else {
+            run.files.push_back(a);
+            continue;
+        }
+        if (chosen && a != chosen) throw SettingError(std::string("one output format, not ") + chosen + " and " + a);
+        chosen = a.c_str();
+        run.format = format;
+    }
+    if (sizing.any()) run.sizing = sizing.request();
+    // Every setting is checked before anything is computed.
+    InputRecord checked{};
+    for (std::string_view s : run.settings) apply_setting(checked, s);
+    for (std::size_t i = 0; i < run.sweeps.size(); ++i) {
+        const std::string_view name = run.sweeps[i].field->name;
+        for (std::size_t j = 0; j < i; ++j)
+            if (run.sweeps[j].field == run.sweeps[i].field) throw SettingError(std::string(name) + " is swept twice");
+    }
+    double cases = run.files.empty() ? 1 : static_cast<double>(run.files.size());
+    for (const Sweep& s : run.sweeps) cases *= static_cast<double>(s.count);
+    if (cases > kMaxCases)
+        throw SettingError(std::to_string(static_cast<long long>(cases)) + " cases: at most 1000000 in one run");
+    run.cases = static_cast<std::int64_t>(cases);
+    return run;
+}
+
+// Writes the cases of a run in its format as they come.
+class Writer {
+public:
+    Writer(Format format, std::int64_t cases, bool sized) : format_(format), single_(cases == 1), sized_(sized) {
+        if (format_ == Format::csv) out_.buffer() = csv_header(sized_);
+        if (format_ == Format::json && !single_) out_.buffer() = "[\n";
+    }
+
+    // header: the swept values, for the text's heading.
+    void write(const CalcCase& c, const std::string* file, const std::string& header) {
+        std::string& out = out_.buffer();
+        switch (format_) {
+        case Format::csv: csv_row(out, c, file, sized_); break;
+        case Format::jsonl: out += json_line(case_document(c, file)); break;
+        case Format::json:
+            // One case: the document alone, and nothing for a file not read, as always.
+            if (single_) {
+                if (c.unreadable.empty()) out += json_text(calc_document(c));
+            } else {
+                std::string object = json_text(case_document(c, file));
+                object.pop_back();  // its newline follows the comma, or closes the array
+                if (written_) out += ",\n";
+                out += object;
+            }
+            break;
+        case Format::text:
+            if (single_) {
+                if (c.unreadable.empty()) out += readable_text(calc_document(c)) + table(c);
+            } else {
+                if (written_) out += "\n";
+                out += "case " + std::to_string(written_ + 1) + ":";
+                if (file) out += " " + *file;
+                out += header + "\n";
+                out += c.unreadable.empty() ? readable_text(calc_document(c)) + table(c)
+                                            : "unreadable: " + c.unreadable + "\n";
+            }
+            break;
+        }
+        ++written_;
+        out_.written();
+    }
+
+    // false when the output could not be written.
+    bool finish() {
+        if (format_ == Format::json && !single_) out_.buffer() += "\n]\n";
+        return out_.flush();
+    }
+    bool failed() const { return out_.failed(); }
+
+private:
+    static std::string table(const CalcCase& c) { return c.sizing ? sizing_table(*c.sizing) : ""; }
+
+    Format format_;
+    bool single_;
+    bool sized_;
+    std::int64_t written_ = 0;
+    StdoutStream out_{"klemm calc"};
+};
+
+struct Tally {
+    bool unreadable = false, incomplete = false, warned = false;
+};
+
+void tally(Tally& t, const CalcCase& c) {
+    t.unreadable = t.unreadable || !c.unreadable.empty();
+    t.incomplete = t.incomplete || incomplete(c);
+    t.warned = t.warned || !c.warnings.empty();
+}
+
+// Every combination of the sweeps for the case as it stands, the last sweep
+// varying fastest.
+void sweep_all(const Run& run, CalcCase& c, const std::string* file, Writer& writer, Tally& t) {
+    std::vector<std::int64_t> at(run.sweeps.size(), 0);
+    for (const Sweep& s : run.sweeps) s.apply(c.input, 0);
+    for (;;) {
+        compute_case(c, run.sizing);
+        tally(t, c);
+        std::string header;
+        if (!run.sweeps.empty() && run.format == Format::text)
+            for (std::size_t k = 0; k < run.sweeps.size(); ++k) header.append(" ").append(run.sweeps[k].setting(at[k]));
+        writer.write(c, file, header);
+        if (writer.failed()) return;
+        std::size_t k = run.sweeps.size();
+        while (k > 0 && ++at[k - 1] == run.sweeps[k - 1].count) {
+            at[k - 1] = 0;
+            run.sweeps[k - 1].apply(c.input, 0);
+            --k;
+        }
+        if (k == 0) return;
+        run.sweeps[k - 1].apply(c.input, at[k - 1]);
+    }
+}
+
+}  // namespace
 
 int run_calc_command(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") return write_stdout(calc_help(), "klemm calc") ? 0 : 1;
-    InputRecord in{};
-    bool json = false;
-    SizingOptions sizing;
+    Run run;
     try {
-        std::vector<std::string_view> settings;
-        std::string file;
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            const std::string& a = args[i];
-            if (a == "--json") json = true;
-            else if (sizing.take(args, i)) continue;
-            else if (a.find('=') != std::string::npos && a.rfind("--", 0) != 0) settings.push_back(a);
-            else if (a.rfind("-", 0) == 0) throw SettingError("unknown option '" + a + "'");
-            else if (!file.empty()) throw SettingError("only one data file, not '" + a + "' as well");
-            else file = a;
-        }
-        sizing.request();  // checked before any file is read
-        if (!file.empty()) {
-            const FileResult read = load_klm_file(file, in);
-            if (read.outcome != FileOutcome::done) {
-                if (read.outcome == FileOutcome::cannot_open)
-                    std::fprintf(stderr, "klemm calc: %s: cannot open the file\n", file.c_str());
-                else
-                    std::fprintf(stderr, "klemm calc: %s: line %d: malformed%s\n", file.c_str(), read.bad_line,
-                                 read.too_large ? " (larger than 1 MiB)" : "");
-                return 1;
-            }
-        }
-        for (std::string_view s : settings) apply_setting(in, s);
+        run = parse(args);
     } catch (const SettingError& e) {
         std::fprintf(stderr, "klemm calc: %s\n", e.what());
         return 2;
     }
 
-    ResultRecord res{};
-    CalcReport report = calculate_clamp1(in, res);
-    Computed computed;
-    computed.clamp1 = report.outcome == CalcOutcome::done || report.outcome == CalcOutcome::needs_entry;
-    if (report.outcome == CalcOutcome::done) {
-        report = calculate_clamps2to5(in, res);
-        computed.clamps2to5 = report.outcome == CalcOutcome::done;
+    Writer writer(run.format, run.cases, run.sizing.has_value());
+    Tally t;
+    // A record of 7 KiB: one for the run, each file loaded over a zeroed one.
+    const auto c = std::make_unique<CalcCase>();
+    const std::vector<std::string> none(1);
+    for (const std::string& file : run.files.empty() ? none : run.files) {
+        *c = CalcCase{};
+        const std::string* named = run.files.empty() ? nullptr : &file;
+        if (named && !load_case_file(*c, file)) {
+            std::fprintf(stderr, "klemm calc: %s\n", c->unreadable.c_str());
+            tally(t, *c);
+            writer.write(*c, named, "");
+        } else {
+            for (std::string_view s : run.settings) apply_setting(c->input, s);
+            sweep_all(run, *c, named, writer, t);
+        }
+        if (writer.failed()) break;
     }
-    nlohmann::ordered_json document = calc_document(in, res, computed, report.errors);
-    std::string table;
-    if (sizing.any()) {
-        const Sizing s = size_clamps(in, sizing.request());
-        document["sizing"] = sizing_json(s);
-        document["warnings"] = warnings_json(s.warnings);
-        table = sizing_table(s);
-    }
-    if (!write_stdout(json ? json_text(document) : readable_text(document) + table, "klemm calc")) return 1;
-    return computed.clamps2to5 ? 0 : 3;
+    if (!writer.finish() || t.unreadable) return 1;
+    if (t.incomplete) return 3;
+    if (run.strict && t.warned) return 4;
+    return 0;
 }

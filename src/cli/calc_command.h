@@ -1,5 +1,5 @@
 #pragma once
-// `klemm calc [FILE.klm] [NAME=VALUE ...] [--json]`: the calculation alone,
+// `klemm calc [FILE.klm ...] [NAME=VALUE ...] [--json|--jsonl|--csv]`: the calculation alone,
 // from the zeroed record, with no screen.
 #include <string>
 #include <vector>

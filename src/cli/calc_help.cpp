@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "input/forms.h"
 #include "platform/utf8.h"
 #include "record/input_fields.h"
 
@@ -49,15 +50,54 @@ std::string padded(std::string_view text, std::size_t width) {
     return out;
 }
 
+// What the field is in the program's words, and where it is typed.
+std::string place(const InputField& f) {
+    const FormPlace* p = form_place(f.name);
+    if (!p) return "";
+    std::string out = p->label + " (" + p->title + ", " + std::string(p->key);
+    if (p->letter) out += std::string(", letter ") + p->letter;
+    else if (std::string_view(f.name) == "KOMMENTAR") out += ", Shift+F4";
+    return out + ")";
+}
+
 }  // namespace
 
 std::string calc_help() {
     std::string out = std::string("usage: ") + kCalcUsage + "\n" +
-        "Starts from the zeroed input record, loads FILE.klm if given, sets each named\n"
-        "field, calculates, and prints inputs, results and what stopped the calculation\n"
-        "(one JSON object with --json).\n"
-        "Exit status: 0 all computed; 3 stopped, refused or data entry needed; 1 the\n"
-        "file cannot be read or is malformed, or the output cannot be written; 2 usage.\n"
+        "For each data file (or, without one, once) starts from the zeroed input\n"
+        "record, loads the file, sets each named field, calculates, and prints inputs,\n"
+        "results, what stopped the calculation and the warnings of the case.\n"
+        "\n"
+        "Sweeps: NAME=FROM:TO:STEP gives a case for each value of a number field from\n"
+        "FROM to TO, TO included when the steps reach it within rounding; a negative\n"
+        "step counts down. A sweep goes over the value of the file or of a setting.\n"
+        "Several sweeps give every combination, the first varying slowest, for every\n"
+        "file; at most 1000000 cases in one run.\n"
+        "  klemm calc probe.klm DWELLE=30:50:5 MY=0.1:0.2:0.05\n"
+        "\n"
+        "Output, one of:\n"
+        "  (none)   text: a block per case, headed by its number, file and swept values\n"
+        "           klemm calc probe.klm\n"
+        "  --json   one JSON object {\"input\", \"result\", \"errors\", \"warnings\"}; for\n"
+        "           several cases an array of them, each with \"file\" and \"status\"\n"
+        "           klemm calc probe.klm --json\n"
+        "  --jsonl  one such object per line with \"file\" and \"status\", as computed\n"
+        "           klemm calc *.klm --jsonl\n"
+        "  --csv    RFC 4180: a header row, then a row per case: file, the input fields\n"
+        "           (a series as its count and MOM1 ... MOM10), the results, status\n"
+        "           (done, stopped, refused, unreadable), errors and warnings\n"
+        "           klemm calc archiv/*.klm --csv > archiv.csv\n"
+        "\n"
+        "Warnings: a pressure that reaches the permissible pressure of shaft or jaws\n"
+        "(the screens' \"*>\" and \"Flächenpressung zu groß\"), the plausibility rules of\n"
+        "the clamp 2 to 5 form, a clamp angle below 25 degrees or a torque above the\n"
+        "table value of the thread (class 12.9, µ 0.12), values without physical sense.\n"
+        "They change the exit status only with --strict.\n"
+        "\n"
+        "Exit status: 0 all computed; 3 a case stopped, refused or needing data entry;\n"
+        "1 a file cannot be read or is malformed (its case says why, the others are\n"
+        "computed), or the output cannot be written; 4 with --strict when a case has a\n"
+        "warning; 2 usage. Where several apply, the first of 2, 1, 3, 4.\n"
         "\n"
         "Sizing: --need T (Nm) and --safety S (default 1) add, for each clamp, the slip\n"
         "safety at DREHMS, the tightening torque that transmits S · T with the pressure\n"
@@ -71,6 +111,7 @@ std::string calc_help() {
         if (f.kind == FieldKind::count) count = f.name;
         out += "  " + padded(f.name, 10) + " " + padded(kind_name(f.kind), 8) + " " + padded(f.unit, 8) + " " +
                allowed(f, count) + "\n";
+        out += std::string(13, ' ') + place(f) + "\n";
     }
     return out;
 }

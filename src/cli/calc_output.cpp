@@ -1,11 +1,14 @@
 #include "cli/calc_output.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
+#include "cli/sizing_output.h"
 #include "record/input_fields.h"
 #include "platform/cp437.h"
 
@@ -28,7 +31,7 @@ double as_printed(float v) {
 
 // The inputs in the record's order, as `klemm calc` has always listed them;
 // the field table runs in file order, which puts B, KLM25 and KL25ZUL before L2.
-constexpr std::string_view kOutputOrder[] = {
+constexpr const char* kOutputOrder[] = {
     "DKGEW", "DREHMS", "MY",    "WEMAT", "DWELLE", "WPZUL", "WELMODUL", "KLMAT", "BKHOEHE", "KLWINKEL", "KPZUL",
     "KEMODUL", "L1", "L2",     "B",     "H",      "KLM25", "KL25ZUL",  "ZAHLM", "MOM",     "ZAHL1",    "KL1",
     "ZAHL2", "KL2",   "ZAHL3", "KL3",   "ZAHL4",  "KL4",   "ZAHL5",    "KL5",   "KOMMENTAR",
@@ -36,20 +39,19 @@ constexpr std::string_view kOutputOrder[] = {
 
 ordered_json inputs(const InputRecord& r) {
     ordered_json out = ordered_json::object();
-    for (std::string_view name : kOutputOrder) {
-        const InputField& f = input_field(name);
-        switch (f.kind) {
+    for (const InputField* f : output_fields()) {
+        switch (f->kind) {
         case FieldKind::integer:
-        case FieldKind::count: out[f.name] = f.integer(r); break;
-        case FieldKind::real: out[f.name] = as_printed(f.real(r)); break;
+        case FieldKind::count: out[f->name] = f->integer(r); break;
+        case FieldKind::real: out[f->name] = as_printed(f->real(r)); break;
         case FieldKind::word:
         case FieldKind::comment:
-            out[f.name] = platform::from_cp437(std::string_view(f.text(r), strnlen(f.text(r), f.capacity)));
+            out[f->name] = platform::from_cp437(std::string_view(f->text(r), strnlen(f->text(r), f->capacity)));
             break;
         case FieldKind::series: {
             ordered_json values = ordered_json::array();
-            for (int i = 1; i <= f.integer(r); ++i) values.push_back(as_printed(f.series(r)[i]));
-            out[f.name] = values;
+            for (int i = 1; i <= f->integer(r); ++i) values.push_back(as_printed(f->series(r)[i]));
+            out[f->name] = values;
             break;
         }
         }
@@ -82,27 +84,46 @@ ordered_json results(const ResultRecord& r, Computed computed) {
 }
 
 // A value on one line, with ", " and ": " between the parts.
-std::string inline_json(const ordered_json& v) {
+void append_json(std::string& out, const ordered_json& v);
+
+// A key as JSON: the names of the document need no escapes, anything else
+// goes through the library.
+void append_key(std::string& out, const std::string& key) {
+    const bool plain = std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c != '"' && c != '\\'; });
+    if (plain) out.append(1, '"').append(key).append(1, '"');
+    else out += ordered_json(key).dump();
+}
+
+void append_json(std::string& out, const ordered_json& v) {
     if (v.is_object()) {
-        std::string out = "{";
+        out += '{';
         for (auto it = v.begin(); it != v.end(); ++it) {
             if (it != v.begin()) out += ", ";
-            out += ordered_json(it.key()).dump();
+            append_key(out, it.key());
             out += ": ";
-            out += inline_json(it.value());
+            append_json(out, it.value());
         }
-        return out + "}";
-    }
-    if (v.is_array()) {
-        std::string out = "[";
+        out += '}';
+    } else if (v.is_array()) {
+        out += '[';
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (i) out += ", ";
-            out += inline_json(v[i]);
+            append_json(out, v[i]);
         }
-        return out + "]";
+        out += ']';
+    } else if (v.is_number_float()) {
+        out += shortest(v.get<double>());
+    } else if (v.is_number_integer()) {
+        out += std::to_string(v.get<long long>());
+    } else {
+        out += v.dump();
     }
-    if (v.is_number_float()) return shortest(v.get<double>());
-    return v.dump();
+}
+
+std::string inline_json(const ordered_json& v) {
+    std::string out;
+    append_json(out, v);
+    return out;
 }
 
 // A value for a reader: texts in quotes as they are, series as a list.
@@ -116,24 +137,64 @@ std::string readable(const ordered_json& v) {
     return inline_json(v);
 }
 
+ordered_json listed(const std::vector<CalcError>& entries) {
+    ordered_json out = ordered_json::array();
+    for (const CalcError& e : entries) out.push_back({{"field", e.field}, {"text", e.text}});
+    return out;
+}
+
+// The parts of a document that take a line of their own.
+bool own_line(const ordered_json& v) { return v.is_object() || v.is_array(); }
+
 }  // namespace
 
-ordered_json calc_document(const InputRecord& in, const ResultRecord& res, Computed computed,
-                           const std::vector<CalcError>& errors) {
+std::span<const InputField* const> output_fields() {
+    static const std::vector<const InputField*> fields = [] {
+        std::vector<const InputField*> out;
+        for (const char* name : kOutputOrder) out.push_back(&input_field(name));
+        return out;
+    }();
+    return fields;
+}
+
+ordered_json calc_document(const CalcCase& c) {
     ordered_json document;
-    document["input"] = inputs(in);
-    document["result"] = results(res, computed);
-    document["errors"] = ordered_json::array();
-    for (const CalcError& e : errors) document["errors"].push_back({{"field", e.field}, {"text", e.text}});
+    if (!c.unreadable.empty()) {
+        document["input"] = ordered_json::object();
+        document["result"] = ordered_json::object();
+        document["errors"] = listed({{"file", c.unreadable}});
+    } else {
+        document["input"] = inputs(c.input);
+        document["result"] = results(c.result, c.computed);
+        document["errors"] = listed(c.errors);
+        if (c.sizing) document["sizing"] = sizing_json(*c.sizing);
+    }
+    document["warnings"] = listed(c.warnings);
+    return document;
+}
+
+ordered_json case_document(const CalcCase& c, const std::string* file) {
+    ordered_json document;
+    document["file"] = file ? ordered_json(*file) : ordered_json(nullptr);
+    document["status"] = case_status(c);
+    ordered_json parts = calc_document(c);
+    for (auto& [key, value] : parts.items()) document[key] = std::move(value);
     return document;
 }
 
 std::string json_text(const ordered_json& document) {
-    std::string out;
-    for (const auto& [name, part] : document.items())
-        out += (out.empty() ? "{" : ",\n ") + ordered_json(name).dump() + ": " + inline_json(part);
+    std::string out = "{";
+    bool first = true, previous_own_line = false;
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        if (!first) out += own_line(it.value()) || previous_own_line ? ",\n " : ", ";
+        out += ordered_json(it.key()).dump() + ": " + inline_json(it.value());
+        first = false;
+        previous_own_line = own_line(it.value());
+    }
     return out + "}\n";
 }
+
+std::string json_line(const ordered_json& document) { return inline_json(document) + "\n"; }
 
 std::string readable_text(const ordered_json& document) {
     std::string out;
@@ -146,10 +207,9 @@ std::string readable_text(const ordered_json& document) {
         out += std::string(part) + ":\n";
         for (const auto& [name, value] : document[part].items()) line(name, readable(value));
     }
-    for (const char* list : {"errors", "warnings"}) {
-        if (!document.contains(list) || document[list].empty()) continue;
-        out += std::string(list) + ":\n";
-        for (const auto& e : document[list]) line(e["field"].get<std::string>(), e["text"].get<std::string>());
+    for (const char* part : {"errors", "warnings"}) {
+        if (!document[part].empty()) out += std::string(part) + ":\n";
+        for (const auto& e : document[part]) line(e["field"].get<std::string>(), e["text"].get<std::string>());
     }
     return out;
 }

@@ -12,3 +12,9 @@ bool write_stdout(std::string_view text, std::string_view who) {
                  std::strerror(errno ? errno : EIO));
     return false;
 }
+
+bool StdoutStream::flush() {
+    if (!failed_ && !write_stdout(buffer_, who_)) failed_ = true;
+    buffer_.clear();
+    return !failed_;
+}

@@ -2,7 +2,9 @@
 // columns and the table; the answers fed back into `klemm calc` itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ TEST(SizingCommand, AnswersFedBackIntoTheCalculation) {
     const nlohmann::json sized = calc_json(with(kReference, {"--need", "300", "--safety=1.5"}));
     EXPECT_EQ(sized["sizing"]["T"], 300);
     EXPECT_EQ(sized["sizing"]["S"], 1.5);
-    EXPECT_EQ(sized["warnings"], nlohmann::json::array());
+    EXPECT_EQ(sized["warnings"], calc_json(kReference)["warnings"]) << "sizing adds no warning here";
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE("clamp " + std::to_string(k));
         const nlohmann::json& c = sized["sizing"][std::to_string(k)];
@@ -63,15 +65,44 @@ TEST(SizingCommand, TextTableAndWarnings) {
               std::string::npos)
         << o.out;
     EXPECT_NE(o.out.find("  5      25.39542     22.105       zulässig  30 "), std::string::npos) << o.out;
-    EXPECT_NE(o.out.find("warnings:\n  PRES2      Flächenpressung 38,1 N/mm² der Klemmung 2 erreicht KL25ZUL"),
+    EXPECT_NE(o.out.find("\n  PRES2      Flächenpressung 38,1 N/mm² der Klemmung 2 erreicht KL25ZUL"),
               std::string::npos)
         << o.out;
 }
 
-TEST(SizingCommand, WithoutOptionsTheDocumentIsUnchanged) {
+TEST(SizingCommand, OnlyAskedForWithTheNeed) {
     const CalcRun o = run_calc(with(kReference, {"--json"}));
     EXPECT_EQ(o.out.find("sizing"), std::string::npos);
-    EXPECT_EQ(o.out.find("warnings"), std::string::npos);
+    EXPECT_EQ(o.out.find("DREHMS_NEED"), std::string::npos);
+}
+
+// Every format carries the sizing of every case, and the CSV has its columns
+// in every row, also for a file that cannot be read.
+TEST(SizingCommand, InEveryFormatOfABatch) {
+    const std::vector<std::string> sweep = with(kReference, {"DWELLE=40:50:10", "--need", "300", "--safety", "1.5"});
+    const CalcRun jsonl = run_calc(with(sweep, {"--jsonl"}));
+    std::istringstream lines(jsonl.out);
+    int cases = 0;
+    for (std::string line; std::getline(lines, line); ++cases)
+        EXPECT_FALSE(nlohmann::json::parse(line)["sizing"]["5"]["DREHMS_NEED"].is_null()) << line;
+    EXPECT_EQ(cases, 2);
+    const CalcRun csv = run_calc(with(sweep, {"no-such-file.klm", "--csv"}));
+    std::istringstream rows(csv.out);
+    std::string header, row;
+    std::getline(rows, header);
+    EXPECT_NE(header.find(",DREHM5,PRES5,T,S,DREHMS_NEED1,"), std::string::npos) << header;
+    EXPECT_NE(header.find(",DREHM_MAX5,status,"), std::string::npos) << header;
+    const auto columns = [](const std::string& r) {  // commas outside quotes
+        int n = 0;
+        bool quoted = false;
+        for (char ch : r) {
+            if (ch == '"') quoted = !quoted;
+            else if (ch == ',' && !quoted) ++n;
+        }
+        return n;
+    };
+    for (int i = 0; i < 3 && std::getline(rows, row); ++i) EXPECT_EQ(columns(row), columns(header)) << row;
+    EXPECT_NE(run_calc(with(sweep, {})).out.find("sizing: T 300 Nm, S 1.5"), std::string::npos);
 }
 
 TEST(SizingCommand, OptionErrorsAreUsageErrors) {

@@ -1,0 +1,55 @@
+#include "cli/calc_case.h"
+
+#include "calc/warnings.h"
+#include "files/klm_file.h"
+#include "cli/calc_settings.h"
+
+const char* case_status(const CalcCase& c) {
+    if (!c.unreadable.empty()) return "unreadable";
+    switch (c.outcome) {
+    case CalcOutcome::done: return "done";
+    case CalcOutcome::stopped:
+    case CalcOutcome::needs_entry: return "stopped";
+    case CalcOutcome::refused: return "refused";
+    }
+    return "";
+}
+
+bool load_case_file(CalcCase& c, const std::string& file) {
+    const FileResult read = load_klm_file(file, c.input);
+    if (read.outcome == FileOutcome::done) return true;
+    c.unreadable = read.outcome == FileOutcome::cannot_open
+                       ? file + ": cannot open the file"
+                       : file + ": line " + std::to_string(read.bad_line) + ": malformed" +
+                             (read.too_large ? " (larger than 1 MiB)" : "");
+    return false;
+}
+
+void compute_case(CalcCase& c, const std::optional<SizingRequest>& sizing) {
+    c.result = {};
+    CalcReport report = calculate_clamp1(c.input, c.result);
+    c.computed.clamp1 = report.outcome == CalcOutcome::done || report.outcome == CalcOutcome::needs_entry;
+    c.computed.clamps2to5 = false;
+    if (report.outcome == CalcOutcome::done) {
+        report = calculate_clamps2to5(c.input, c.result);
+        c.computed.clamps2to5 = report.outcome == CalcOutcome::done;
+    }
+    c.outcome = report.outcome;
+    c.errors = std::move(report.errors);
+    c.warnings = calc_warnings(c.input, c.result, c.computed);
+    c.sizing.reset();
+    if (sizing) {
+        c.sizing = size_clamps(c.input, *sizing);
+        c.warnings.insert(c.warnings.end(), c.sizing->warnings.begin(), c.sizing->warnings.end());
+    }
+}
+
+CalcCase calc_case(const std::string& file, std::span<const std::string_view> settings) {
+    CalcCase c;
+    InputRecord checked{};  // a setting the field cannot take is an error whatever the file holds
+    for (std::string_view s : settings) apply_setting(checked, s);
+    if (!file.empty() && !load_case_file(c, file)) return c;
+    for (std::string_view s : settings) apply_setting(c.input, s);
+    compute_case(c);
+    return c;
+}

@@ -1,0 +1,182 @@
+#include "cli/calc_csv.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "cli/calc_numbers.h"
+#include "cli/calc_output.h"
+#include "cli/sizing_output.h"
+#include "platform/cp437.h"
+
+namespace {
+
+// Clamp 1's results, then those of clamps 2 to 5, as in the JSON.
+struct ResultColumn {
+    const char* name;
+    bool clamp1;
+    bool single;  // a float of the record, else a double
+    float ResultRecord::*f;
+    double ResultRecord::*d;
+};
+constexpr ResultColumn kResults[] = {
+    {"FSCHRAUB", true, true, &ResultRecord::FSCHRAUB, nullptr},
+    {"FKLEMM", true, true, &ResultRecord::FKLEMM, nullptr},
+    {"FST", true, true, &ResultRecord::FST, nullptr},
+    {"A", true, true, &ResultRecord::A, nullptr},
+    {"PRES1", true, false, nullptr, &ResultRecord::PRES1},
+    {"FREIB", true, true, &ResultRecord::FREIB, nullptr},
+    {"DREHM1", true, false, nullptr, &ResultRecord::DREHM1},
+    {"DREHM2", false, false, nullptr, &ResultRecord::DREHM2},
+    {"PRES2", false, false, nullptr, &ResultRecord::PRES2},
+    {"DREHM3", false, false, nullptr, &ResultRecord::DREHM3},
+    {"PRES3", false, false, nullptr, &ResultRecord::PRES3},
+    {"DREHM4", false, false, nullptr, &ResultRecord::DREHM4},
+    {"PRES4", false, false, nullptr, &ResultRecord::PRES4},
+    {"DREHM5", false, false, nullptr, &ResultRecord::DREHM5},
+    {"PRES5", false, false, nullptr, &ResultRecord::PRES5},
+};
+
+// Writes a row into room made for it beforehand: the row is a hundred
+// fields, and appending them one by one to a string costs more than the
+// numbers themselves.
+class Row {
+public:
+    explicit Row(char* at) : p_(at) {}
+    char* end() const { return p_; }
+    void put(char c) { *p_++ = c; }
+    void put(std::string_view v) {
+        std::memcpy(p_, v.data(), v.size());
+        p_ += v.size();
+    }
+    template <typename T> void number(T v) { p_ = shortest_chars(p_, v); }
+    // v with its quotes doubled.
+    void doubled(std::string_view v) {
+        for (std::size_t quote; (quote = v.find('"')) != std::string_view::npos; v.remove_prefix(quote + 1)) {
+            put(v.substr(0, quote + 1));
+            put('"');
+        }
+        put(v);
+    }
+    // A field quoted when it holds a comma, a quote or a line break.
+    void text(std::string_view v) {
+        if (v.find_first_of(",\"\r\n") == std::string_view::npos) return put(v);
+        put('"');
+        doubled(v);
+        put('"');
+    }
+    // The texts joined by "; ", quoted whenever there are any: the sentences
+    // hold commas more often than not.
+    void joined(const std::vector<CalcError>& entries) {
+        if (entries.empty()) return;
+        put('"');
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i) put("; ");
+            doubled(entries[i].text);
+        }
+        put('"');
+    }
+
+private:
+    char* p_;
+};
+
+// The most a text can take in a row: every character a quote, doubled, in quotes.
+std::size_t room(std::string_view v) { return 2 * v.size() + 2; }
+std::size_t room(const std::vector<CalcError>& entries) {
+    std::size_t n = 2;
+    for (const CalcError& e : entries) n += 2 * e.text.size() + 2;
+    return n;
+}
+
+// A text field of the record in UTF-8 (a code page 437 byte takes at most three).
+std::string_view utf8(const InputField& f, const InputRecord& r, char* buffer) {
+    std::size_t n = 0;
+    for (const char* c = f.text(r); c < f.text(r) + f.capacity && *c; ++c) {
+        if (static_cast<unsigned char>(*c) < 0x80) buffer[n++] = *c;
+        else {
+            const std::string u = platform::from_cp437(std::string_view(c, 1));
+            std::memcpy(buffer + n, u.data(), u.size());
+            n += u.size();
+        }
+    }
+    return {buffer, n};
+}
+
+void inputs(Row& row, const InputRecord& r) {
+    char buffer[3 * 30];
+    for (const InputField* f : output_fields()) {
+        switch (f->kind) {
+        case FieldKind::integer:
+        case FieldKind::count: row.number(f->integer(r)); break;
+        case FieldKind::real: row.number(f->real(r)); break;
+        case FieldKind::word:
+        case FieldKind::comment: row.text(utf8(*f, r, buffer)); break;
+        case FieldKind::series:
+            for (int i = 1; i <= kSeriesMax; ++i) {
+                if (i <= f->integer(r)) row.number(f->series(r)[i]);
+                if (i < kSeriesMax) row.put(',');
+            }
+            break;
+        }
+        row.put(',');
+    }
+}
+
+}  // namespace
+
+std::string csv_header(bool sized) {
+    std::string out = "file";
+    for (const InputField* f : output_fields()) {
+        if (f->kind != FieldKind::series) out.append(",").append(f->name);
+        else
+            for (int i = 1; i <= kSeriesMax; ++i) out.append(",").append(f->name).append(std::to_string(i));
+    }
+    for (const ResultColumn& c : kResults) out.append(",").append(c.name);
+    if (sized)
+        for (const std::string& name : sizing_csv_header(true)) out.append(",").append(name);
+    return out + ",status,errors,warnings\r\n";
+}
+
+void csv_row(std::string& out, const CalcCase& c, const std::string* file, bool sized) {
+    const std::vector<std::string> sizing = sized && c.sizing ? sizing_csv_values(*c.sizing) : std::vector<std::string>{};
+    std::size_t sizing_room = 0;
+    for (const std::string& v : sizing) sizing_room += room(v);
+    // Numbers take at most 32 characters, texts of the record 3 * 30 doubled.
+    constexpr std::size_t kColumns = 31 + 6 * kSeriesMax + std::size(kResults) + 3;
+    const std::size_t start = out.size();
+    out.resize(start + kColumns * (32 + 1) + 4 * 2 * 90 + (file ? room(*file) : 0) + room(c.unreadable) +
+               room(c.errors) + room(c.warnings) + sizing_room + (sized ? 64 : 0) + 16);
+    Row row(out.data() + start);
+    if (file) row.text(*file);
+    row.put(',');
+    const bool readable = c.unreadable.empty();
+    if (readable) inputs(row, c.input);
+    else
+        for (const InputField* f : output_fields())
+            for (int i = f->kind == FieldKind::series ? kSeriesMax : 1; i > 0; --i) row.put(',');
+    for (const ResultColumn& col : kResults) {
+        if (readable && (col.clamp1 ? c.computed.clamp1 : c.computed.clamps2to5)) {
+            if (col.single) row.number(c.result.*col.f);
+            else row.number(c.result.*col.d);
+        }
+        row.put(',');
+    }
+    if (sized) {
+        if (sizing.empty())
+            for (std::size_t i = sizing_csv_header(true).size(); i > 0; --i) row.put(',');
+        for (const std::string& v : sizing) {
+            row.text(v);
+            row.put(',');
+        }
+    }
+    row.put(case_status(c));
+    row.put(',');
+    if (readable) row.joined(c.errors);
+    else row.joined({{"file", c.unreadable}});
+    row.put(',');
+    row.joined(c.warnings);
+    row.put("\r\n");
+    out.resize(static_cast<std::size_t>(row.end() - out.data()));
+}
