@@ -1,7 +1,11 @@
 #include "calc/warnings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <version>
 #include <string>
 #include <string_view>
 
@@ -20,15 +24,30 @@ void append(std::string& out, float v) {
     char text[64];
     const float size = std::fabs(v);
     const bool plain = size == 0 || (size >= 1e-4f && size < 1e9f);
+#if defined(__cpp_lib_to_chars)
     const auto end = plain ? std::to_chars(text, text + sizeof text, v, std::chars_format::fixed).ptr
                            : std::to_chars(text, text + sizeof text, v).ptr;
     out.append(text, end);
+#else
+    // The browser build's library has no std::to_chars for floats: the fewest
+    // significant digits that read back, then written as the form asks.
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(v));
+        if (std::strtof(text, nullptr) == v) break;
+    }
+    const int exponent = size == 0 ? 0 : static_cast<int>(std::floor(std::log10(size)));
+    if (plain) std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), static_cast<double>(v));
+    else std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+    out.append(text);
+#endif
 }
 
 // Three decimals, as the screens show a pressure.
 void append_pressure(std::string& out, double v) {
     char text[400];
-    out.append(text, std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 3).ptr);
+    std::snprintf(text, sizeof text, "%.3f", v);
+    out.append(text);
 }
 
 // An input the warnings name: its system name and how its form names it,
