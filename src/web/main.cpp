@@ -15,8 +15,8 @@ int main() {
     web::WebFrontend frontend;
     platform::Trace trace;
     platform::Printer printer([](std::string_view bytes) -> std::optional<std::string> {
-        web::page_print_job(bytes.data(), bytes.size());
         preview_pages(bytes, web::page_print_sheet);
+        web::page_print_job(bytes.data(), bytes.size());
         return std::nullopt;
     });
     platform::Platform machine(frontend, trace, printer);
