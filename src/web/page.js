@@ -98,7 +98,7 @@ var klemmPage = (function () {
   // How many keys the program had taken when it last waited for one, the
   // text cursor's cell then, and whether the working directory's files are
   // all in the storage.
-  const state = {keysTaken: -1, cursor: null, filesSaved: true, ended: false, sounds: []};
+  const state = {keysTaken: -1, cursor: null, filesSaved: true, jobsLoaded: false, ended: false, sounds: []};
   function waiting(count, column, row) {
     state.cursor = column >= 0 ? {column, row} : null;
     state.keysTaken = count;
@@ -254,8 +254,10 @@ var klemmPage = (function () {
   function loadJobs() {
     klemmStore.jobs.all().then((stored) => {
       jobs.unshift(...stored.map((j) => ({id: j.id, bytes: j.bytes, pages: j.pages.map((b) => Promise.resolve(URL.createObjectURL(b)))})));
+    }, (error) => console.warn('klemm: the kept print jobs could not be read', error)).finally(() => {
+      state.jobsLoaded = true;
       changed('jobs');
-    }, (error) => console.warn('klemm: the kept print jobs could not be read', error));
+    });
   }
   async function removeJob(job) {
     jobs.splice(jobs.indexOf(job), 1);
