@@ -11,6 +11,21 @@
 #include "web/page_calls.h"
 #include "web/web_frontend.h"
 
+// The program's one catch: how it ended, empty when by its own end. The web
+// build lets only this function catch exceptions (every other call is made
+// without the wrappers catching needs, which keeps the build small): an
+// exception goes straight here, and the program ends.
+extern "C" const char* klemm_run() {
+    static std::string message;
+    try {
+        MAIN();
+    } catch (const platform::ProgramEnd&) {
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    return message.c_str();
+}
+
 int main() {
     web::WebFrontend frontend;
     platform::Trace trace;
@@ -22,17 +37,11 @@ int main() {
     platform::Platform machine(frontend, trace, printer);
     platform::bind_platform(&machine);
     web::attach(&frontend);
-    std::string message;
-    try {
-        MAIN();
-    } catch (const platform::ProgramEnd&) {
-    } catch (const std::exception& e) {
-        message = e.what();
-    }
+    const char* message = klemm_run();
     web::attach(nullptr);
     platform::bind_platform(nullptr);
     frontend.silence();
     web::page_save_files();
-    web::page_program_ended(message.c_str());
+    web::page_program_ended(message);
     return 0;
 }
