@@ -10,7 +10,9 @@ const assert = require('assert');
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
+const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 const {readIndexedPng} = require('./indexed_png');
 const {serve} = require('../../scripts/serve-web');
@@ -241,8 +243,10 @@ async function main() {
     await waitForKeys(page, 0);
     // From the start of the page's navigation to the title screen drawn.
     const loadToTitle = Math.round(await page.evaluate(() => window.klemmFirstFrameMs));
-    const sizes = ['klemm.wasm', 'klemm.js', 'index.html'].map(
-        (f) => `${f} ${fs.statSync(path.join(options.site, f)).size} bytes`);
+    const sizes = ['klemm.wasm', 'klemm.js', 'store.js', 'panel.js', 'index.html'].map((f) => {
+      const bytes = fs.readFileSync(path.join(options.site, f));
+      return `${f} ${bytes.length} bytes (${zlib.gzipSync(bytes, {level: 9}).length} gzipped)`;
+    });
     console.log(`note: ${sizes.join(', ')}; page load to title ${loadToTitle} ms`);
     await page.evaluate(() => {
       window.notReloaded = true;
@@ -255,6 +259,22 @@ async function main() {
     // keys the browser has a meaning for, and F5 there.
     const tokens = (REFERENCE + ' S-F6 TAB BKSP C-F5 A-F4 F7 ESC F6 F5').split(' ');
     const snap = headlessSnapshots(tokens.join(' '), work);
+    await check('the server answers HEAD and GET with each file\'s type, and nothing outside the site', async () => {
+      const ask = (method, name) => new Promise((resolve, reject) => {
+        http.request(server.url + name, {method}, (r) => {
+          r.resume();
+          r.on('end', () => resolve([r.statusCode, r.headers['content-type'], Number(r.headers['content-length'])]));
+        }).on('error', reject).end();
+      });
+      const types = {'': 'text/html; charset=utf-8', 'klemm.wasm': 'application/wasm', 'klemm.js': 'text/javascript; charset=utf-8',
+                     'sw.js': 'text/javascript; charset=utf-8', 'manifest.webmanifest': 'application/manifest+json', 'klemm.png': 'image/png'};
+      for (const [name, type] of Object.entries(types)) {
+        const size = fs.statSync(path.join(options.site, name || 'index.html')).size;
+        for (const method of ['HEAD', 'GET']) assert.deepStrictEqual(await ask(method, name), [200, type, size], `${method} /${name}`);
+      }
+      for (const name of ['nothing.js', '..%2fCMakeLists.txt', '.hidden.js']) assert.strictEqual((await ask('GET', name))[0], 404, name);
+      assert.strictEqual((await ask('POST', ''))[0], 405);
+    });
     await check('title screen as headless', async () => {
       const r = await canvasMatches(page, snap(1));
       assert.strictEqual(r.wrong, 0, `${r.wrong} pixels differ, the first at ${r.first}`);
@@ -465,8 +485,13 @@ async function main() {
       await p.goto(first.url);
       await waitForKeys(p, 0);
       await p.evaluate(() => navigator.serviceWorker.ready);
-      const installable = await (await p.target().createCDPSession()).send('Page.getInstallabilityErrors');
-      console.log(`note: installability errors: ${JSON.stringify(installable.installabilityErrors.map((e) => e.errorId))}`);
+      // Installable as an app; Chromium asks for an icon of 144 pixels or more.
+      const errors = (await (await p.target().createCDPSession()).send('Page.getInstallabilityErrors'))
+          .installabilityErrors.map((e) => e.errorId);
+      const icon = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8')).icons[0];
+      const small = icon.sizes !== 'any' && Number(icon.sizes.split('x')[0]) < 144;
+      if (small) console.log(`note: the icon (${icon.sizes}) is too small for installing; installability errors: ${errors}`);
+      assert.deepStrictEqual(errors.filter((e) => !(small && /icon/.test(e))), [], 'not installable');
       const startOffline = async () => {
         await p.setOfflineMode(true);
         await p.reload();
