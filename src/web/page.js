@@ -135,7 +135,8 @@ var klemmPage = (function () {
     const local = localFiles().get(name);
     if (file) {
       if (file.time > Math.max(known.get(name) ?? -1, local ?? -1)) takeIn(file);
-    } else if (known.has(name)) {
+    } else if (known.has(name) && (local === undefined || local === known.get(name))) {
+      // Removed elsewhere; a save of this tab's own since then stays (and is being stored).
       known.delete(name);
       if (local !== undefined) FS.unlink(path(name));
     }
@@ -167,9 +168,10 @@ var klemmPage = (function () {
       for (const name of local.keys()) {
         const time = local.get(name);
         if (hidden(name) || known.get(name) === time) continue;
-        known.set(name, time);
-        // A later save of another tab's stays: this tab takes it in.
-        if (!await klemmStore.files.put(name, FS.readFile(path(name)), time)) await fetchFiles([name]);
+        // Known once stored (a removal elsewhere meanwhile leaves it); a later
+        // save of another tab's stays, and this tab takes it in.
+        if (await klemmStore.files.put(name, FS.readFile(path(name)), time)) known.set(name, time);
+        else await fetchFiles([name]);
       }
       // Temporary files left in the storage that the program has cleared away.
       for (const name of [...known.keys()]) {

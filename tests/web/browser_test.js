@@ -399,6 +399,21 @@ async function main() {
       assert.ok(fs.existsSync(got), `no download among ${fs.readdirSync(downloads)}`);
       assert.ok(fs.readFileSync(got).equals(native));
     });
+    await check('"Remove" takes a data file out of the storage only when the question is answered yes', async () => {
+      await page.select('#files', 'Versuch.klm');
+      const answer = async (yes) => {
+        page.once('dialog', (dialog) => (yes ? dialog.accept() : dialog.dismiss()));
+        await page.click('#remove-file');
+      };
+      await answer(false);
+      assert.ok((await listed(page)).includes('VERSUCH.KLM'));
+      await answer(true);
+      await page.waitForFunction(() => ![...document.querySelectorAll('#files option')].some((o) => o.text === 'VERSUCH.KLM'),
+                                 {timeout: 5000});
+      await page.reload();
+      await waitForKeys(page, 0);
+      assert.ok(!(await listed(page)).includes('VERSUCH.KLM'), 'back after the reload');
+    });
     await check('at 800 x 600, 1366 x 768, 1920 x 1080: the whole screen shows, uncovered, as large as fits, the panel beside, no scrollbar', async () => {
       const p = await openPage();
       await p.goto(server.url);
