@@ -1,36 +1,48 @@
 #!/usr/bin/env node
-// Serves klemm's web build (index.html, klemm.js, klemm.wasm) on the loopback
-// address: `node serve-web.js SITE_DIR [PORT]`. Port 0 takes a free one. The
-// browser test uses serve() itself.
+// Serves klemm's web build (build-web/site: index.html, klemm.js, klemm.wasm,
+// the page's scripts, sw.js, the manifest, the icon) on the loopback address:
+// `node serve-web.js SITE_DIR [PORT]`. Port 0 takes a free one. GET and HEAD,
+// each file with its type. The browser test uses serve() itself.
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const FILES = {
-  '/index.html': 'text/html; charset=utf-8',
-  '/klemm.js': 'text/javascript; charset=utf-8',
-  '/klemm.wasm': 'application/wasm',
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.json': 'application/json',
 };
 
 function serve(site, port, onListening) {
+  const root = path.resolve(site);
   const server = http.createServer((request, response) => {
-    let name = new URL(request.url, 'http://127.0.0.1').pathname;
-    if (name === '/') name = '/index.html';
-    const type = FILES[name];
-    if (!type || request.method !== 'GET') {
-      response.writeHead(404, {'Content-Type': 'text/plain'});
-      response.end('not found\n');
-      return;
+    const fail = (status, text) => {
+      response.writeHead(status, {'Content-Type': 'text/plain; charset=utf-8', 'Allow': 'GET, HEAD'});
+      response.end(request.method === 'HEAD' ? undefined : text + '\n');
+    };
+    if (request.method !== 'GET' && request.method !== 'HEAD') return fail(405, 'only GET and HEAD');
+    let name;
+    try {
+      name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    } catch (e) {
+      return fail(400, 'bad address');
     }
-    fs.readFile(path.join(site, name), (error, data) => {
-      if (error) {
-        response.writeHead(500, {'Content-Type': 'text/plain'});
-        response.end('cannot read ' + name + '\n');
-        return;
-      }
-      response.writeHead(200, {'Content-Type': type, 'Cache-Control': 'no-cache'});
-      response.end(data);
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.join(root, path.normalize(name));
+    const type = TYPES[path.extname(file)];
+    // Only the site's own files, never a path out of it or a hidden one.
+    if (!file.startsWith(root + path.sep) || /[\\/]\./.test(file.slice(root.length)) || !type) return fail(404, 'not found');
+    fs.stat(file, (error, stat) => {
+      if (error || !stat.isFile()) return fail(404, 'not found');
+      // Every answer is checked again: a new build shows at once (the offline cache has its own rules).
+      response.writeHead(200, {'Content-Type': type, 'Content-Length': stat.size, 'Cache-Control': 'no-cache'});
+      if (request.method === 'HEAD') return response.end();
+      fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);
     });
   });
   server.listen(port, '127.0.0.1', () => onListening(server.address().port));
@@ -43,7 +55,7 @@ if (require.main === module) {
   const site = process.argv[2];
   const port = Number(process.argv[3] || 8080);
   if (!site || !fs.existsSync(path.join(site, 'index.html'))) {
-    console.error('usage: serve-web.js SITE_DIR [PORT] (SITE_DIR holds index.html, klemm.js, klemm.wasm)');
+    console.error('usage: serve-web.js SITE_DIR [PORT] (SITE_DIR: the web build\'s site, with index.html)');
     process.exit(2);
   }
   serve(site, port, (p) => console.log(`klemm in the browser: http://127.0.0.1:${p}/`));

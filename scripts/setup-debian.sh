@@ -22,7 +22,8 @@ for option in "$@"; do
 done
 if [ "$web" = yes ]; then
   # Debian's emscripten runs its tools on node; its JavaScript optimizer needs acorn.
-  packages+=(emscripten node-acorn nodejs)
+  # terser makes the site's JavaScript small.
+  packages+=(emscripten node-acorn nodejs terser)
   # npm may come with the machine's node; Debian's package would clash with it.
   command -v npm >/dev/null || packages+=(npm)
 fi

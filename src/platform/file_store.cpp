@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -82,7 +83,9 @@ std::optional<long> temporary_owner(const std::string& file, const std::string& 
         const auto c = static_cast<unsigned char>(middle[i]);
         if (i != dot && (i < dot ? !std::isdigit(c) : !std::isalnum(c))) return std::nullopt;
     }
-    return std::stol(middle.substr(0, dot));
+    long pid = 0;
+    std::from_chars(middle.data(), middle.data() + dot, pid);  // at most nine digits: no overflow
+    return pid;
 }
 
 // No save still writes a temporary file that is this old: one writes a few

@@ -260,6 +260,13 @@ Printer::~Printer() {
 std::optional<std::string> Printer::send(std::string_view bytes) {
     if (take_) return take_(bytes);
     if (destination_ == "|") return "no command after '|'";
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser, whose files live in memory and never wait.
+    std::optional<std::string> failure;
+    const int fd = open_destination(destination_, failure);
+    if (failure) return failure;
+    return append_to_file(fd, destination_, bytes);
+#else
     if (!sender_) {
         sender_ = std::make_shared<Sender>();
         sender_->destination = destination_;
@@ -280,10 +287,6 @@ std::optional<std::string> Printer::send(std::string_view bytes) {
         if (failure) return failure;
         if (is_regular(job.fd)) return append_to_file(job.fd, destination_, bytes);
     }
-#ifdef __EMSCRIPTEN__
-    // No threads in the browser, whose files live in memory and never wait.
-    return s.deliver(job);
-#else
     if (!s.thread.joinable()) s.thread = std::thread([sender = sender_] { sender->run(); });
     {
         const std::lock_guard lock(s.mutex);
@@ -305,6 +308,7 @@ std::vector<DroppedJob> Printer::dropped_jobs() {
 
 void Printer::finish() {
     if (!sender_) return;
+#ifndef __EMSCRIPTEN__  // the browser sends every job at once: nothing to wait for
     Sender& s = *sender_;
     if (s.thread.joinable()) {
         std::unique_lock lock(s.mutex);
@@ -335,6 +339,7 @@ void Printer::finish() {
         if (ended) s.thread.join();
         else s.thread.detach();
     }
+#endif
     sender_.reset();
 }
 

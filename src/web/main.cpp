@@ -11,28 +11,37 @@
 #include "web/page_calls.h"
 #include "web/web_frontend.h"
 
-int main() {
-    web::WebFrontend frontend;
-    platform::Trace trace;
-    platform::Printer printer([](std::string_view bytes) -> std::optional<std::string> {
-        web::page_print_job(bytes.data(), bytes.size());
-        preview_pages(bytes, web::page_print_sheet);
-        return std::nullopt;
-    });
-    platform::Platform machine(frontend, trace, printer);
-    platform::bind_platform(&machine);
-    web::attach(&frontend);
-    std::string message;
+// The program's one catch: how it ended, empty when by its own end. The web
+// build lets only this function catch exceptions (every other call is made
+// without the wrappers catching needs, which keeps the build small): an
+// exception goes straight here, and the program ends.
+extern "C" const char* klemm_run() {
+    static std::string message;
     try {
         MAIN();
     } catch (const platform::ProgramEnd&) {
     } catch (const std::exception& e) {
         message = e.what();
     }
+    return message.c_str();
+}
+
+int main() {
+    web::WebFrontend frontend;
+    platform::Trace trace;
+    platform::Printer printer([](std::string_view bytes) -> std::optional<std::string> {
+        preview_pages(bytes, web::page_print_sheet);
+        web::page_print_job(bytes.data(), bytes.size());
+        return std::nullopt;
+    });
+    platform::Platform machine(frontend, trace, printer);
+    platform::bind_platform(&machine);
+    web::attach(&frontend);
+    const char* message = klemm_run();
     web::attach(nullptr);
     platform::bind_platform(nullptr);
     frontend.silence();
     web::page_save_files();
-    web::page_program_ended(message.c_str());
+    web::page_program_ended(message);
     return 0;
 }

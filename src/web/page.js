@@ -1,23 +1,18 @@
-// The page around the program (bundled before the program's own code in
-// klemm.js): canvas, keyboard, speaker, the working directory in the
-// browser's storage, data files in and out, and print jobs.
+// The program's side of the page (bundled before the program's own code in
+// klemm.js): canvas, keyboard, speaker, the working directory kept in the
+// browser's storage (store.js), and print jobs. The page around it (layout,
+// key row, lists) is panel.js.
 'use strict';
 
 var klemmPage = (function () {
   const WIDTH = 640, HEIGHT = 480;
-  const FILES = '/klemm';  // the working directory, kept in IndexedDB
+  const FILES = '/klemm';  // the working directory, in memory, mirrored in the storage
   const $ = (id) => document.getElementById(id);
+  const listeners = {files: [], jobs: [], ended: []};
+  const changed = (what) => listeners[what].forEach((f) => f());
 
-  // ---- the screen: whole-number scale of device pixels, no smoothing
+  // ---- the screen
   let context = null, image = null;
-  function fit() {
-    const canvas = $('screen');
-    const ratio = window.devicePixelRatio || 1;
-    const room = $('stage').getBoundingClientRect();
-    const scale = Math.max(1, Math.floor(Math.min(room.width * ratio / WIDTH, (window.innerHeight - 16) * ratio / HEIGHT)));
-    canvas.style.width = (WIDTH * scale / ratio) + 'px';
-    canvas.style.height = (HEIGHT * scale / ratio) + 'px';
-  }
   function show(rgba) {
     if (!context) {
       context = $('screen').getContext('2d', {alpha: false});
@@ -34,17 +29,17 @@ var klemmPage = (function () {
   let leftAlt = false;
   function keyDown(event) {
     // The controls beside the screen keep their keys, but not the browser's F keys.
-    if (event.target && event.target.closest && event.target.closest('#side')) {
+    if (event.target && event.target.closest && event.target.closest('#side, #head, #ended')) {
       if (/^F([1-9]|10)$/.test(event.code)) event.preventDefault();
       return;
     }
+    // A device keyboard's composed text arrives as input in the typing field.
+    if (event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
     if (event.code === 'AltLeft') leftAlt = true;
-    startSound();
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     const mods = (event.shiftKey ? 1 : 0) | (event.ctrlKey && !altGraph ? 2 : 0) |
                  (event.altKey && !altGraph ? 4 : 0) | (event.altKey && leftAlt ? 8 : 0);
-    const typed = [...event.key].length === 1 ? event.key : '';
-    const handled = callWithStrings('_klemm_key_down', [event.code, typed], mods);
+    const handled = key(event.code, event.key, mods);
     // F1 to F10 with or without Shift, Ctrl, Alt, Backspace, Tab and the rest
     // of the PC keys are the program's while it runs; Alt alone would open
     // the browser's menu in some browsers.
@@ -52,6 +47,14 @@ var klemmPage = (function () {
   }
   function keyUp(event) {
     if (event.code === 'AltLeft') leftAlt = false;
+  }
+  // A key goes to the program: its KeyboardEvent code and key, and the
+  // modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 left Alt). The key row uses it
+  // too. Returns whether it is one of the PC keyboard's.
+  function key(code, name, mods) {
+    startSound();
+    const typed = [...name].length === 1 ? name : '';
+    return callWithStrings('_klemm_key_down', [code, typed], mods) !== 0;
   }
   function callWithStrings(name, strings, number) {
     if (!Module[name] || state.ended) return 0;
@@ -92,99 +95,142 @@ var klemmPage = (function () {
     state.sounds.push({hz, wave: oscillator.type});
   }
 
-  // How many keys the program had taken when it last waited for one, and
-  // the text cursor's cell then.
-  const state = {keysTaken: -1, cursor: null, filesSaved: true, ended: false, sounds: []};
+  // How many keys the program had taken when it last waited for one, the
+  // text cursor's cell then, and whether the working directory's files are
+  // all in the storage.
+  const state = {keysTaken: -1, cursor: null, filesSaved: true, jobsLoaded: false, ended: false, sounds: []};
   function waiting(count, column, row) {
     state.cursor = column >= 0 ? {column, row} : null;
     state.keysTaken = count;
   }
 
-  // ---- the working directory in IndexedDB, written through after saves
-  let syncing = false, syncAgain = false;
-  function saveFiles() {
-    state.filesSaved = false;
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
-    FS.syncfs(false, (error) => {
-      syncing = false;
-      state.filesSaved = !syncAgain;
-      if (error) console.warn('klemm: the data files could not be stored in the browser', error);
-      listFiles();
-      if (syncAgain) { syncAgain = false; saveFiles(); }
-    });
+  // ---- the working directory: in memory for the program, each file that
+  // it saves written to the storage on its own, and files other tabs saved
+  // brought in before the program looks at the folder again. known: the
+  // save time of each file as this tab last took it from or gave it to the storage.
+  const known = new Map();
+  let storing = 0, fetching = 0;
+  const path = (name) => FILES + '/' + name;
+  const hidden = (name) => name.startsWith('.');
+  function localFiles() {
+    const out = new Map();
+    for (const name of FS.readdir(FILES)) {
+      if (name === '.' || name === '..') continue;
+      const stat = FS.stat(path(name));
+      if (FS.isFile(stat.mode)) out.set(name, stat.mtime.getTime());
+    }
+    return out;
   }
+  function takeIn(file) {
+    // The program matches names without regard to case: one spelling only.
+    for (const old of localFiles().keys())
+      if (old !== file.name && klemmStore.upper(old) === klemmStore.upper(file.name)) FS.unlink(path(old));
+    FS.writeFile(path(file.name), file.bytes);
+    FS.utime(path(file.name), file.time, file.time);
+    known.set(file.name, file.time);
+  }
+  // A file of another tab (or none, when it was removed) unless this tab has
+  // a later save of its own.
+  function bringIn(name, file) {
+    const local = localFiles().get(name);
+    if (file) {
+      if (file.time > Math.max(known.get(name) ?? -1, local ?? -1)) takeIn(file);
+    } else if (known.has(name) && (local === undefined || local === known.get(name))) {
+      // Removed elsewhere; a save of this tab's own since then stays (and is being stored).
+      known.delete(name);
+      if (local !== undefined) FS.unlink(path(name));
+    }
+  }
+  async function fetchFiles(names) {
+    ++fetching;
+    try {
+      if (names) {
+        for (const name of names) bringIn(name, await klemmStore.files.get(name));
+      } else {
+        const stored = await klemmStore.files.all();
+        const storedNames = new Set(stored.map((f) => f.name));
+        for (const file of stored) bringIn(file.name, file);
+        for (const name of [...known.keys()]) if (!storedNames.has(name)) bringIn(name, null);
+      }
+    } catch (error) {
+      console.warn('klemm: the stored data files could not be read', error);
+    } finally {
+      --fetching;
+      changed('files');
+    }
+  }
+  // The program replaced files: each changed one goes to the storage.
+  async function saveFiles() {
+    state.filesSaved = false;
+    ++storing;
+    try {
+      const local = localFiles();
+      for (const name of local.keys()) {
+        const time = local.get(name);
+        if (hidden(name) || known.get(name) === time) continue;
+        // Known once stored (a removal elsewhere meanwhile leaves it); a later
+        // save of another tab's stays, and this tab takes it in.
+        if (await klemmStore.files.put(name, FS.readFile(path(name)), time)) known.set(name, time);
+        else await fetchFiles([name]);
+      }
+      // Temporary files left in the storage that the program has cleared away.
+      for (const name of [...known.keys()]) {
+        if (hidden(name) && !local.has(name)) {
+          known.delete(name);
+          await klemmStore.files.remove(name);
+        }
+      }
+    } catch (error) {
+      console.warn('klemm: the data files could not be stored in the browser', error);
+    } finally {
+      state.filesSaved = --storing === 0;
+      changed('files');
+    }
+  }
+  // Whether files are on their way in: the program waits before it takes its next key.
+  const filesBusy = () => fetching > 0 ? 1 : 0;
   function mountFiles() {
     FS.mkdir(FILES);
-    FS.mount(IDBFS, {}, FILES);
+    FS.chdir(FILES);
     addRunDependency('klemm-files');
-    FS.syncfs(true, (error) => {
-      if (error) console.warn('klemm: the stored data files could not be read', error);
-      FS.chdir(FILES);
-      listFiles();
+    klemmStore.files.all().then((stored) => stored.forEach(takeIn), (error) => {
+      console.warn('klemm: the stored data files could not be read', error);
+    }).finally(() => {
+      changed('files');
       removeRunDependency('klemm-files');
     });
+    klemmStore.onChange((message) => { if (message.file) fetchFiles([message.file]); });
+    // A tab that slept may have missed messages.
+    document.addEventListener('visibilitychange', () => { if (!document.hidden) fetchFiles(); });
   }
-  function klmNames() {
-    return FS.readdir(FILES).filter((n) => /\.klm$/i.test(n) && !n.startsWith('.')).sort(
-        (a, b) => a.toUpperCase() < b.toUpperCase() ? -1 : a.toUpperCase() > b.toUpperCase() ? 1 : 0);
+  // The data files a user sees: not hidden, .klm, sorted as the program does.
+  function fileNames() {
+    if (typeof FS === 'undefined' || !FS.analyzePath(FILES).exists) return [];
+    return [...localFiles().keys()].filter((n) => /\.klm$/i.test(n) && !hidden(n)).sort((a, b) => {
+      const ua = klemmStore.upper(a), ub = klemmStore.upper(b);
+      return ua < ub ? -1 : ua > ub ? 1 : a < b ? -1 : a > b ? 1 : 0;
+    });
   }
-  function listFiles() {
-    const select = $('files');
-    const chosen = select.value;
-    select.replaceChildren(...klmNames().map((n) => new Option(n.toUpperCase(), n)));
-    if (chosen) select.value = chosen;
-    $('download').disabled = select.options.length === 0;
+  const readFile = (name) => FS.readFile(path(name));
+  // A file from this computer, stored at once.
+  function addFile(name, bytes) {
+    for (const old of localFiles().keys())
+      if (klemmStore.upper(old) === klemmStore.upper(name)) FS.unlink(path(old));
+    FS.writeFile(path(name), bytes);
+    return saveFiles();
   }
-  function offer(bytes, name, type) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type}));
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }
-  function downloadFile() {
-    const name = $('files').value;
-    if (name) offer(FS.readFile(FILES + '/' + name), name.toUpperCase(), 'application/octet-stream');
-    $('screen').focus();
-  }
-  async function openFile(event) {
-    for (const file of event.target.files) {
-      const name = file.name.replace(/^.*[\\/]/, '');
-      // The program matches names without regard to case: one spelling only.
-      for (const old of FS.readdir(FILES))
-        if (old.toUpperCase() === name.toUpperCase()) FS.unlink(FILES + '/' + old);
-      FS.writeFile(FILES + '/' + name, new Uint8Array(await file.arrayBuffer()));
-    }
-    event.target.value = '';
-    saveFiles();
-    $('screen').focus();
+  async function removeFile(name) {
+    known.delete(name);
+    if (localFiles().has(name)) FS.unlink(path(name));
+    changed('files');
+    await klemmStore.files.remove(name);
   }
 
-  // ---- print jobs: the printer's bytes as a .prn file, and the preview's
-  // sheets as PNG pictures, to look at or print with the browser's dialog
+  // ---- print jobs: the printer's bytes and the preview's sheets as PNG
+  // pictures, kept in the storage until removed. pages: promises of blob addresses.
   const jobs = [];
-  function printJob(bytes) {
-    const job = {bytes, pages: [], list: null};
-    jobs.push(job);
-    const n = jobs.length;
-    const item = document.createElement('li');
-    item.append(button('klemm-' + n + '.prn (' + bytes.length + ' bytes)',
-                       () => offer(bytes, 'klemm-' + n + '.prn', 'application/octet-stream')));
-    item.append(button('print the preview', () => printPreview(job)));
-    job.list = document.createElement('div');
-    item.append(job.list);
-    $('jobs').append(item);
-    $('printing').hidden = false;
-  }
-  function button(text, action) {
-    const b = document.createElement('button');
-    b.textContent = text;
-    b.onclick = () => { action(); $('screen').focus(); };
-    return b;
-  }
+  let sheets = [];
   function printSheet(shades, width, height) {
-    const job = jobs[jobs.length - 1];
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
@@ -193,51 +239,58 @@ var klemmPage = (function () {
     const rgba = new Uint32Array(sheet.data.buffer);
     for (let i = 0; i < shades.length; ++i) rgba[i] = 0xFF000000 | shades[i] * 0x010101;
     context.putImageData(sheet, 0, 0);
-    const n = job.pages.length + 1;
-    job.pages.push(new Promise((resolve) => canvas.toBlob((png) => {
-      const url = URL.createObjectURL(png);
-      const link = document.createElement('a');
-      link.href = url;
-      link.download = 'klemm-' + jobs.length + '-page-' + String(n).padStart(3, '0') + '.png';
-      link.textContent = 'page ' + n;
-      link.target = '_blank';
-      job.list.append(link, ' ');
-      resolve(url);
-    }, 'image/png')));
+    sheets.push(new Promise((resolve) => canvas.toBlob(resolve, 'image/png')));
   }
-  async function printPreview(job) {
-    const urls = await Promise.all(job.pages);
-    const sheets = $('print-sheets');
-    sheets.replaceChildren(...urls.map((url) => Object.assign(document.createElement('img'), {src: url})));
-    await Promise.all([...sheets.querySelectorAll('img')].map((img) => img.decode()));
-    window.print();
+  // The job whose sheets came before.
+  function printJob(bytes) {
+    const blobs = sheets;
+    sheets = [];
+    const job = {id: null, bytes, pages: blobs.map((b) => b.then((blob) => URL.createObjectURL(blob)))};
+    jobs.push(job);
+    changed('jobs');
+    Promise.all(blobs).then((pages) => klemmStore.jobs.add({bytes, pages, time: Date.now()})).then((id) => {
+      job.id = id;
+      changed('jobs');
+    }, (error) => console.warn('klemm: the print job could not be kept in the browser', error));
+  }
+  function loadJobs() {
+    klemmStore.jobs.all().then((stored) => {
+      jobs.unshift(...stored.map((j) => ({id: j.id, bytes: j.bytes, pages: j.pages.map((b) => Promise.resolve(URL.createObjectURL(b)))})));
+    }, (error) => console.warn('klemm: the kept print jobs could not be read', error)).finally(() => {
+      state.jobsLoaded = true;
+      changed('jobs');
+    });
+  }
+  async function removeJob(job) {
+    jobs.splice(jobs.indexOf(job), 1);
+    changed('jobs');
+    if (job.id !== null) await klemmStore.jobs.remove(job.id);
   }
 
   // ---- the end of the program: ESC ESC
   function programEnded(message) {
     state.ended = true;
     tone(0);
-    $('ended-why').textContent = message ? 'It stopped: ' + message : '';
-    $('ended').hidden = false;
-    $('again').focus();
+    state.endMessage = message;
+    changed('ended');
   }
 
   function start() {
-    const canvas = $('screen');
-    fit();
-    window.addEventListener('resize', fit);
     document.addEventListener('keydown', keyDown);
     document.addEventListener('keyup', keyUp);
     window.addEventListener('blur', () => { leftAlt = false; });
-    $('download').onclick = downloadFile;
-    $('open').onchange = openFile;
-    $('again').onclick = () => location.reload();
-    canvas.focus();
+    loadJobs();
+    $('screen').focus();
   }
 
-  return {show, tone, waiting, saveFiles, printJob, printSheet, programEnded, start, mountFiles, jobs, state};
+  return {show, tone, waiting, saveFiles, filesBusy, printJob, printSheet, programEnded, start, mountFiles,
+          key, fileNames, readFile, addFile, removeFile, removeJob, jobs, state,
+          on: (what, listener) => listeners[what].push(listener)};
 })();
 
+// klemm.js?v=VERSION loads klemm.wasm?v=VERSION: the offline cache keeps the two of one build.
+var klemmVersion = typeof document !== 'undefined' && document.currentScript ? new URL(document.currentScript.src).search : '';
+Module['locateFile'] = (name, prefix) => prefix + name + klemmVersion;
 Module['preRun'] = [klemmPage.mountFiles];
 Module['printErr'] = (text) => console.error(text);
 Module['onAbort'] = (what) => klemmPage.programEnded(String(what));

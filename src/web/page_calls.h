@@ -13,12 +13,16 @@ void page_tone(int hz);  // 0: silence
 // it that the program has caught up with the keys it sent, and where the
 // cursor blinks.
 void page_waiting(int count, int cursor_column, int cursor_row);
-// Writes the working directory through to the browser's storage.
+// Writes the files the program replaced to the browser's storage, each on its own.
 void page_save_files();
-// Offers a print job: its printer bytes for download, and then each sheet of
-// its preview (shades 0xFF paper to 0x00 black, row by row).
-void page_print_job(const char* bytes, std::size_t size);
+// Whether files other tabs stored are still being brought into the working
+// directory: the program waits for them before it takes a key, so that what
+// it lists or opens next is the folder as the storage holds it.
+bool page_files_busy();
+// Offers a print job: first each sheet of its preview (shades 0xFF paper to
+// 0x00 black, row by row), then its printer bytes, which close the job.
 void page_print_sheet(const uint8_t* shades, int width, int height);
+void page_print_job(const char* bytes, std::size_t size);
 // Says that the program ended and offers to start it again.
 void page_program_ended(const char* message);
 

@@ -61,7 +61,7 @@ platform::KeyEvent WebFrontend::wait_key(const platform::Display& shown) {
         const bool cursor = shown.mode == platform::Mode::text && shown.text.cursor_shown();
         page_waiting(keys_taken_, cursor ? shown.text.cursor_column : -1, cursor ? shown.text.cursor_row : -1);
     }
-    while (!keys_.ready()) idle(shown, kPollMs);
+    while (!keys_.ready() || page_files_busy()) idle(shown, kPollMs);
     ++keys_taken_;
     return keys_.take();
 }

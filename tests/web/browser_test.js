@@ -10,7 +10,9 @@ const assert = require('assert');
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
+const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 const {readIndexedPng} = require('./indexed_png');
 const {serve} = require('../../scripts/serve-web');
@@ -137,16 +139,33 @@ async function canvasMatches(page, snapshot, skip = [0, 0, 0, 0]) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// A token sent by the page's key row, letters and digits (and the space)
+// through its typing field as a tablet's keyboard enters them.
+async function pressRow(page, token) {
+  const shifted = /^S-(F\d+)$/.exec(token);
+  if (shifted) {
+    await page.click('#shift');
+    await page.click(`#keys [data-code="${shifted[1]}"]`);
+  } else if (NAMED[token] && token !== 'SPACE') {
+    await page.click(`#keys [data-code="${NAMED[token]}"]`);
+  } else {
+    await page.$eval('#typing', (field, text) => {
+      field.value = text;
+      field.dispatchEvent(new InputEvent('input', {data: text, inputType: 'insertText'}));
+    }, token === 'SPACE' ? ' ' : token);
+  }
+}
+
 async function waitForKeys(page, count) {
   await page.waitForFunction((n) => klemmPage.state.keysTaken === n, {timeout: 10000}, count);
 }
 
 // Sends the tokens one by one from a freshly started program; after each,
 // once the program waits again, the canvas must show the headless snapshot.
-async function typeAndCompare(page, tokens, snap, {skip}, after = async () => {}) {
+async function typeAndCompare(page, tokens, snap, {skip, by = press}, after = async () => {}) {
   let sent = 0;
   for (const token of tokens) {
-    await press(page, token);
+    await by(page, token);
     sent += eventCount(token);
     await waitForKeys(page, sent);
     const r = await canvasMatches(page, snap(sent + 1), skip);
@@ -167,22 +186,54 @@ async function check(name, body) {
   }
 }
 
+// A server of the site on a port of its own: each port is an origin of its
+// own, with storage and an offline copy of its own.
+function startServer(site = options.site, port = 0) {
+  return new Promise((resolve) => {
+    const s = serve(site, port, (p) => resolve(Object.assign(s, {port: p, url: `http://127.0.0.1:${p}/`})));
+  });
+}
+function stopServer(server) {
+  server.closeAllConnections();
+  return new Promise((resolve) => server.close(resolve));
+}
+
+const listed = (page) => page.evaluate(() => [...document.querySelectorAll('#files option')].map((o) => o.text));
+const storedFiles = (page) => page.evaluate(() => Object.fromEntries(
+    FS.readdir('/klemm').filter((n) => /\.klm$/i.test(n)).map((n) => [n, Array.from(FS.readFile('/klemm/' + n))])));
+
+// Sends key-script tokens to a page, waiting until the program took each.
+async function typeKeys(page, script) {
+  // The tab a user types in is the one in front (the browser slows the timers of the others).
+  await page.bringToFront();
+  let sent = await page.evaluate(() => klemmPage.state.keysTaken);
+  for (const token of script.split(' ')) {
+    await press(page, token);
+    sent += eventCount(token);
+    await waitForKeys(page, sent);
+  }
+}
+
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'klemm-browser-'));
-  const server = await new Promise((resolve) => {
-    const s = serve(options.site, 0, (port) => resolve(Object.assign(s, {url: `http://127.0.0.1:${port}/`})));
-  });
+  const server = await startServer();
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--user-data-dir=' + path.join(work, 'profile')];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
                                           args, defaultViewport: {width: 1200, height: 800}});
   const problems = [];
+  // A page whose errors count against the run; offline: failed requests are expected.
+  const openPage = async ({offline = false} = {}) => {
+    const p = await browser.newPage();
+    p.on('console', (m) => { if (m.type() === 'error' && !offline) problems.push('console: ' + m.text()); });
+    p.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    if (!offline) p.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+    return p;
+  };
+  const servers = [];
   try {
-    const page = await browser.newPage();
-    page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
-    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-    page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+    const page = await openPage();
     const shot = async (name) => {
       if (options.shots) await page.screenshot({path: path.join(options.shots, name + '.png')});
     };
@@ -192,8 +243,10 @@ async function main() {
     await waitForKeys(page, 0);
     // From the start of the page's navigation to the title screen drawn.
     const loadToTitle = Math.round(await page.evaluate(() => window.klemmFirstFrameMs));
-    const sizes = ['klemm.wasm', 'klemm.js', 'index.html'].map(
-        (f) => `${f} ${fs.statSync(path.join(options.site, f)).size} bytes`);
+    const sizes = ['klemm.wasm', 'klemm.js', 'store.js', 'panel.js', 'index.html'].map((f) => {
+      const bytes = fs.readFileSync(path.join(options.site, f));
+      return `${f} ${bytes.length} bytes (${zlib.gzipSync(bytes, {level: 9}).length} gzipped)`;
+    });
     console.log(`note: ${sizes.join(', ')}; page load to title ${loadToTitle} ms`);
     await page.evaluate(() => {
       window.notReloaded = true;
@@ -206,6 +259,22 @@ async function main() {
     // keys the browser has a meaning for, and F5 there.
     const tokens = (REFERENCE + ' S-F6 TAB BKSP C-F5 A-F4 F7 ESC F6 F5').split(' ');
     const snap = headlessSnapshots(tokens.join(' '), work);
+    await check('the server answers HEAD and GET with each file\'s type, and nothing outside the site', async () => {
+      const ask = (method, name) => new Promise((resolve, reject) => {
+        http.request(server.url + name, {method}, (r) => {
+          r.resume();
+          r.on('end', () => resolve([r.statusCode, r.headers['content-type'], Number(r.headers['content-length'])]));
+        }).on('error', reject).end();
+      });
+      const types = {'': 'text/html; charset=utf-8', 'klemm.wasm': 'application/wasm', 'klemm.js': 'text/javascript; charset=utf-8',
+                     'sw.js': 'text/javascript; charset=utf-8', 'manifest.webmanifest': 'application/manifest+json', 'klemm-256.png': 'image/png'};
+      for (const [name, type] of Object.entries(types)) {
+        const size = fs.statSync(path.join(options.site, name || 'index.html')).size;
+        for (const method of ['HEAD', 'GET']) assert.deepStrictEqual(await ask(method, name), [200, type, size], `${method} /${name}`);
+      }
+      for (const name of ['nothing.js', '..%2fCMakeLists.txt', '.hidden.js']) assert.strictEqual((await ask('GET', name))[0], 404, name);
+      assert.strictEqual((await ask('POST', ''))[0], 405);
+    });
     await check('title screen as headless', async () => {
       const r = await canvasMatches(page, snap(1));
       assert.strictEqual(r.wrong, 0, `${r.wrong} pixels differ, the first at ${r.first}`);
@@ -252,6 +321,25 @@ async function main() {
                                  {timeout: 10000});
       const r = await canvasMatches(page, snap(1));
       assert.strictEqual(r.wrong, 0, `the title after starting again: ${r.wrong} pixels differ`);
+    });
+    await check('the print job is listed again after the reload and is removed only when the question is answered yes', async () => {
+      await page.waitForFunction(() => klemmPage.state.jobsLoaded, {timeout: 5000});
+      const jobs = await page.evaluate(() => klemmPage.jobs.map((j) => Array.from(j.bytes)));
+      assert.strictEqual(jobs.length, 1);
+      assert.ok(Buffer.from(jobs[0]).equals(fs.readFileSync(snap.printed)));
+      assert.strictEqual(await page.$$eval('#jobs li', (items) => items.length), 1);
+      const answer = async (yes) => {
+        page.once('dialog', (dialog) => (yes ? dialog.accept() : dialog.dismiss()));
+        await page.click('#jobs li button:nth-of-type(3)');
+      };
+      await answer(false);
+      assert.strictEqual(await page.$$eval('#jobs li', (items) => items.length), 1);
+      await answer(true);
+      await page.waitForFunction(() => !document.querySelector('#jobs li'), {timeout: 5000});
+      await page.reload();
+      await waitForKeys(page, 0);
+      await page.waitForFunction(() => klemmPage.state.jobsLoaded, {timeout: 5000});
+      assert.strictEqual(await page.evaluate(() => klemmPage.jobs.length), 0);
     });
     await check('a plausibility warning sounds 300 Hz as a square wave through Web Audio', async () => {
       // Clamps 2 to 5 left with ESC: the zeroed record breaks the first rule.
@@ -311,12 +399,206 @@ async function main() {
       assert.ok(fs.existsSync(got), `no download among ${fs.readdirSync(downloads)}`);
       assert.ok(fs.readFileSync(got).equals(native));
     });
+    await check('"Remove" takes a data file out of the storage only when the question is answered yes', async () => {
+      await page.select('#files', 'Versuch.klm');
+      const answer = async (yes) => {
+        page.once('dialog', (dialog) => (yes ? dialog.accept() : dialog.dismiss()));
+        await page.click('#remove-file');
+      };
+      await answer(false);
+      assert.ok((await listed(page)).includes('VERSUCH.KLM'));
+      await answer(true);
+      await page.waitForFunction(() => ![...document.querySelectorAll('#files option')].some((o) => o.text === 'VERSUCH.KLM'),
+                                 {timeout: 5000});
+      await page.reload();
+      await waitForKeys(page, 0);
+      assert.ok(!(await listed(page)).includes('VERSUCH.KLM'), 'back after the reload');
+    });
+    await check('at 800 x 600, 1366 x 768, 1920 x 1080: the whole screen shows, uncovered, as large as fits, the panel beside, no scrollbar', async () => {
+      const p = await openPage();
+      await p.goto(server.url);
+      await waitForKeys(p, 0);
+      await typeKeys(p, REFERENCE);  // the comparison of the clamps
+      for (const [width, height, size] of [[800, 600, [640, 480]], [1366, 768, null], [1920, 1080, [1280, 960]]]) {
+        await p.setViewport({width, height});
+        await p.waitForFunction((w) => document.documentElement.clientWidth === w, {timeout: 5000}, width);
+        await p.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        const m = await p.evaluate(() => {
+          const screen = document.getElementById('screen');
+          const r = screen.getBoundingClientRect();
+          const at = (x, y) => document.elementFromPoint(x, y) === screen;
+          const e = document.documentElement;
+          return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
+                  keysBottom: document.getElementById('keys').getBoundingClientRect().bottom,
+                  sideLeft: document.getElementById('side').getBoundingClientRect().left,
+                  scrolls: e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight,
+                  corners: [at(r.left, r.top), at(r.right - 1, r.top), at(r.left, r.bottom - 1), at(r.right - 1, r.bottom - 1)]};
+        });
+        const where = `${width} x ${height}`;
+        assert.strictEqual(m.scrolls, false, `${where}: the page scrolls`);
+        assert.ok(m.left >= 0 && m.top >= 0 && m.right <= width && m.bottom <= height, `${where}: the screen leaves the window`);
+        assert.deepStrictEqual(m.corners, [true, true, true, true], `${where}: a corner of the screen is covered`);
+        assert.ok(m.sideLeft >= m.right, `${where}: the panel is not beside the screen`);
+        assert.strictEqual(m.width * 3, m.height * 4, `${where}: ${m.width} x ${m.height}, pixels not square`);
+        if (size) {
+          assert.deepStrictEqual([m.width, m.height], size, where);
+        } else {
+          // Less than twice 640 x 480: as high as the window leaves room for (to a third of a pixel row).
+          assert.ok(m.width > 640 && m.width < 1280 && height - m.keysBottom <= 12, `${where}: ${m.width} x ${m.height}`);
+        }
+        if (options.shots) await p.screenshot({path: path.join(options.shots, `page-${width}x${height}.png`)});
+      }
+      await p.close();
+    });
+    await check('the key row drives the program as the keys do: from the selection menu its F10 opens data entry; ^ then F6 is Shift+F6', async () => {
+      const p = await openPage();
+      await p.goto(server.url);
+      await waitForKeys(p, 0);
+      const tokens = 'SPACE F10 F1 a 10 ENTER ESC'.split(' ');
+      await typeAndCompare(p, tokens, headlessSnapshots(tokens.join(' '), work), {by: pressRow});
+      // The buttons leave the keyboard's focus with the screen, and a click on the screen takes it back.
+      assert.strictEqual(await p.evaluate(() => document.activeElement.id), 'screen');
+      await p.focus('#files');
+      await p.click('#screen');
+      assert.strictEqual(await p.evaluate(() => document.activeElement.id), 'screen');
+
+      await p.reload();
+      await waitForKeys(p, 0);
+      const jobs = await p.evaluate(() => klemmPage.jobs.length);
+      await typeKeys(p, REFERENCE);
+      const count = REFERENCE.split(' ').reduce((n, t) => n + eventCount(t), 0);
+      await pressRow(p, 'S-F6');
+      await waitForKeys(p, count + 1);
+      const r = await canvasMatches(p, headlessSnapshots(REFERENCE + ' S-F6', work)(count + 2));
+      assert.strictEqual(r.wrong, 0, `after ^ F6: ${r.wrong} pixels differ, the first at ${r.first}`);
+      await p.waitForFunction((n) => klemmPage.jobs.length === n + 1, {timeout: 5000}, jobs);
+      await p.close();
+    });
+    await check('a German browser gets the page in German; the switch turns it English, and the choice stays', async () => {
+      const s = await startServer();
+      servers.push(s);
+      const p = await openPage();
+      await p.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'language', {get: () => 'de-DE'}));
+      await p.goto(s.url);
+      await waitForKeys(p, 0);
+      const shown = () => p.evaluate(() => [document.documentElement.lang, document.querySelector('#guide h2').innerText,
+                                             document.querySelector('#head p').innerText.split(' ')[0]]);
+      assert.deepStrictEqual(await shown(), ['de', 'Bedienung', 'berechnet']);
+      await p.click('#language');
+      assert.deepStrictEqual(await shown(), ['en', 'How to use it', 'calculates']);
+      await p.reload();
+      await waitForKeys(p, 0);
+      assert.deepStrictEqual(await shown(), ['en', 'How to use it', 'calculates']);
+      await p.close();
+    });
+    await check('after a first visit the page starts without the network, and a new build replaces it at the next start', async () => {
+      const site = fs.mkdtempSync(path.join(work, 'site-'));
+      fs.cpSync(options.site, site, {recursive: true});
+      const first = await startServer(site);
+      servers.push(first);
+      const p = await openPage({offline: true});
+      await p.goto(first.url);
+      await waitForKeys(p, 0);
+      await p.evaluate(() => navigator.serviceWorker.ready);
+      // Installable as an app; Chromium asks for an icon of 144 pixels or more.
+      const errors = (await (await p.target().createCDPSession()).send('Page.getInstallabilityErrors'))
+          .installabilityErrors.map((e) => e.errorId);
+      const icon = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8')).icons[0];
+      const small = icon.sizes !== 'any' && Number(icon.sizes.split('x')[0]) < 144;
+      if (small) console.log(`note: the icon (${icon.sizes}) is too small for installing; installability errors: ${errors}`);
+      assert.deepStrictEqual(errors.filter((e) => !(small && /icon/.test(e))), [], 'not installable');
+      const startOffline = async () => {
+        await p.setOfflineMode(true);
+        await p.reload();
+        await waitForKeys(p, 0);
+        const r = await canvasMatches(p, snap(1));
+        assert.strictEqual(r.wrong, 0, `the title offline: ${r.wrong} pixels differ`);
+        await p.setOfflineMode(false);
+      };
+      await stopServer(first);
+      await startOffline();
+
+      // The next build: another version, the same files.
+      const version = /klemm\.js\?v=(\w+)/.exec(fs.readFileSync(path.join(site, 'index.html'), 'utf8'))[1];
+      for (const name of ['index.html', 'sw.js']) {
+        const file = path.join(site, name);
+        fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replaceAll(version, 'next').replace('<title>klemm', '<title>klemm next'));
+      }
+      const next = await startServer(site, first.port);
+      servers.push(next);
+      await p.reload();
+      await waitForKeys(p, 0);
+      assert.strictEqual(await p.title(), 'klemm next');
+      await p.waitForFunction(async () => (await caches.keys()).join() === 'klemm-next', {timeout: 10000});
+      await stopServer(next);
+      await startOffline();
+      assert.strictEqual(await p.title(), 'klemm next');
+      await p.close();
+    });
+    await check('two tabs at once: each save keeps the other\'s, every tab lists both, a tab opened later too; the same name ends as the later save', async () => {
+      const s = await startServer();
+      servers.push(s);
+      const [a, b] = [await openPage(), await openPage()];
+      for (const p of [a, b]) {
+        await p.goto(s.url);
+        await waitForKeys(p, 0);
+      }
+      const saved = (p) => p.waitForFunction(() => klemmPage.state.filesSaved, {timeout: 5000});
+      await typeKeys(b, `SPACE F10 ${GENERAL} F8 F1 bonly ENTER`);
+      await saved(b);
+      await typeKeys(a, 'SPACE F10 F8 F1 aonly ENTER');
+      await saved(a);
+      await typeKeys(a, 'F8 F1 same ENTER');
+      await saved(a);
+      await typeKeys(b, 'F1 a 12 ENTER ESC F8 F1 same ENTER');
+      await saved(b);
+      const names = ['AONLY.KLM', 'BONLY.KLM', 'SAME.KLM'];
+      for (const p of [a, b])
+        await p.waitForFunction((n) => [...document.querySelectorAll('#files option')].map((o) => o.text).join() === n,
+                                {timeout: 5000}, names.join());
+      const c = await openPage();
+      await c.goto(s.url);
+      await waitForKeys(c, 0);
+      assert.deepStrictEqual(await listed(c), names);
+      const files = await storedFiles(c);
+      const later = await storedFiles(b);
+      for (const [name, bytes] of Object.entries(later)) assert.deepStrictEqual(files[name], bytes, `${name} in the later tab`);
+      await a.waitForFunction((bytes) => FS.readFile('/klemm/same.klm').join() === bytes, {timeout: 5000}, later['same.klm'].join());
+
+      // A's dialog lists B's file, as the headless program's does in the same folder.
+      const skip = [49 * 8, 40 + 6 * 16, 74 * 8, 40 + 7 * 16];
+      const script = 'SPACE F10 F8 F1 same ENTER F8';
+      const headless = headlessSnapshots(script, work, mapBytes(files));
+      await typeKeys(a, 'F8');
+      const r = await canvasMatches(a, headless(script.split(' ').reduce((n, t) => n + eventCount(t), 0) + 1), skip);
+      assert.strictEqual(r.wrong, 0, `A's dialog: ${r.wrong} pixels differ, the first at ${r.first}`);
+      for (const p of [a, b, c]) await p.close();
+    });
+    // The temporary names of a save: their own check, as the program's part in it is mended apart.
+    await check('with 100 temporary files of a name left in the storage, that name still saves', async () => {
+      const s = await startServer();
+      servers.push(s);
+      const p = await openPage();
+      await p.goto(s.url);
+      await waitForKeys(p, 0);
+      await p.evaluate(async () => {
+        for (let n = 0; n < 100; ++n) await klemmStore.files.put(`.left.klm.42.${n}.tmp`, new Uint8Array([49, 13, 10]), Date.now());
+      });
+      await p.reload();
+      await waitForKeys(p, 0);
+      assert.strictEqual(await p.evaluate(() => FS.readdir('/klemm').filter((n) => n.endsWith('.tmp')).length), 100);
+      await typeKeys(p, 'SPACE F10 F8 F1 left ENTER');
+      await p.waitForFunction(() => klemmPage.state.filesSaved, {timeout: 5000});
+      assert.ok(await p.evaluate(() => klemmStore.files.get('left.klm')), 'left.klm is not in the storage');
+      await p.close();
+    });
     await check('no error on the console', async () => {
       assert.deepStrictEqual(problems, []);
     });
   } finally {
     await browser.close();
     server.close();
+    for (const s of servers) if (s.listening) await stopServer(s);
     fs.rmSync(work, {recursive: true, force: true});
   }
   const failed = results.filter(([, e]) => e).length;

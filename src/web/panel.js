@@ -1,0 +1,197 @@
+// The page around the program's screen: its size in the window, the
+// language, the key row, the lists of data files and print jobs, and the
+// offline copy of the site. The program's side is page.js (window.klemmPage).
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const WIDTH = 640, HEIGHT = 480;
+  const PAD = 6, GAP = 8, SIDE_MIN = 140;  // as in the style sheet
+
+  // ---- the screen as large as the window allows: a whole multiple of
+  // 640 x 480 device pixels when that is 2 or more, else the largest size that
+  // fits; the panel beside it while that leaves the screen its full size.
+  function screenSize(width, height) {
+    const ratio = window.devicePixelRatio || 1;
+    const whole = Math.floor(Math.min(width * ratio / WIDTH, height * ratio / HEIGHT));
+    if (whole >= 2) return {width: WIDTH * whole / ratio, height: HEIGHT * whole / ratio};
+    // Pixels stay square: a height of whole thirds, the width its 4/3.
+    const rows = Math.floor(Math.min(width * HEIGHT / WIDTH, height) / 3) * 3;
+    return {width: rows * 4 / 3, height: rows};
+  }
+  function fit() {
+    const main = $('main'), canvas = $('screen');
+    const width = document.documentElement.clientWidth, height = window.innerHeight;
+    const room = height - $('head').offsetHeight - 2 * PAD - $('keys').offsetHeight - 4;
+    const beside = screenSize(width - 2 * PAD - GAP - SIDE_MIN, room);
+    const below = screenSize(width - 2 * PAD, room);
+    const side = beside.width >= Math.min(WIDTH, below.width);
+    const size = side ? beside : below;
+    main.classList.toggle('below', !side);
+    canvas.style.width = size.width + 'px';
+    canvas.style.height = size.height + 'px';
+    $('stage').style.width = size.width + 'px';
+    // Beside the screen the panel scrolls on its own, so the page never does.
+    $('side').style.maxHeight = side ? (height - $('head').offsetHeight - 2 * PAD) + 'px' : '';
+  }
+
+  // ---- German or English, as the browser prefers or the user chose
+  const TEXT = {
+    de: {bytes: 'Bytes', print: 'Vorschau drucken', page: 'Seite', remove: 'Entfernen',
+         removeFile: (n) => `Die Datei ${n} aus diesem Browser entfernen?`,
+         removeJob: (n) => `Den Druckauftrag ${n} entfernen?`, stopped: 'Abgebrochen: '},
+    en: {bytes: 'bytes', print: 'print the preview', page: 'page', remove: 'Remove',
+         removeFile: (n) => `Remove the file ${n} from this browser?`,
+         removeJob: (n) => `Remove the print job ${n}?`, stopped: 'It stopped: '},
+  };
+  let text = TEXT.en;
+  function setLanguage(language) {
+    document.documentElement.lang = language;
+    text = TEXT[language];
+    listJobs();
+    showEnded();
+  }
+  function chosenLanguage() {
+    let chosen = null;
+    try { chosen = localStorage.getItem('klemm-language'); } catch (e) { /* storage off: follow the browser */ }
+    if (chosen in TEXT) return chosen;
+    return /^de\b/i.test(navigator.language || '') ? 'de' : 'en';
+  }
+  function switchLanguage() {
+    const language = document.documentElement.lang === 'de' ? 'en' : 'de';
+    try { localStorage.setItem('klemm-language', language); } catch (e) { /* kept for this visit only */ }
+    setLanguage(language);
+  }
+
+  // ---- the key row: each button sends what the physical key sends; the
+  // Shift button makes the next F-key a Shift+F-key.
+  function keyRow() {
+    const shift = $('shift');
+    const latched = () => shift.getAttribute('aria-pressed') === 'true';
+    for (const button of $('keys').querySelectorAll('button')) {
+      // The screen keeps the keyboard's focus: a focused button would take Enter and Space.
+      button.addEventListener('mousedown', (event) => event.preventDefault());
+      button.addEventListener('click', () => {
+        if (button === shift) {
+          shift.setAttribute('aria-pressed', String(!latched()));
+          return;
+        }
+        const code = button.dataset.code;
+        const mods = latched() && /^F\d+$/.test(code) ? 1 : 0;
+        shift.setAttribute('aria-pressed', 'false');
+        klemmPage.key(code, code, mods);
+        if (document.activeElement !== $('typing')) $('screen').focus();
+      });
+    }
+    // Text typed on a device's own keyboard (a tablet's) arrives here as input.
+    const typing = $('typing');
+    typing.addEventListener('input', () => {
+      for (const c of typing.value) klemmPage.key(codeOf(c), c, /[A-Z]/.test(c) ? 1 : 0);
+      typing.value = '';
+    });
+  }
+  // The PC key that types a character (US layout), as a physical key would send it.
+  function codeOf(c) {
+    if (/^[a-z]$/i.test(c)) return 'Key' + c.toUpperCase();
+    if (/^[0-9]$/.test(c)) return 'Digit' + c;
+    return {' ': 'Space', '.': 'Period', ',': 'Comma', '-': 'Minus', '+': 'Equal', '/': 'Slash', '*': 'Digit8'}[c] || '';
+  }
+
+  // ---- the data files of the working directory
+  function listFiles() {
+    const select = $('files');
+    const chosen = select.value;
+    select.replaceChildren(...klemmPage.fileNames().map((n) => new Option(n.toUpperCase(), n)));
+    if (chosen) select.value = chosen;
+    $('download').disabled = $('remove-file').disabled = select.options.length === 0;
+  }
+  function offer(bytes, name, type) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type}));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+  function downloadFile() {
+    const name = $('files').value;
+    if (name) offer(klemmPage.readFile(name), name.toUpperCase(), 'application/octet-stream');
+    $('screen').focus();
+  }
+  async function removeFile() {
+    const name = $('files').value;
+    if (name && confirm(text.removeFile(name.toUpperCase()))) await klemmPage.removeFile(name);
+    $('screen').focus();
+  }
+  async function openFile(event) {
+    for (const file of event.target.files)
+      await klemmPage.addFile(file.name.replace(/^.*[\\/]/, ''), new Uint8Array(await file.arrayBuffer()));
+    event.target.value = '';
+    $('screen').focus();
+  }
+
+  // ---- print jobs: the .prn printer file, the preview's pages, printing them, removing the job
+  function button(label, action) {
+    const b = document.createElement('button');
+    b.textContent = label;
+    b.onclick = async () => { await action(); $('screen').focus(); };
+    return b;
+  }
+  function listJobs() {
+    const jobs = klemmPage.jobs;
+    $('jobs').replaceChildren(...jobs.map((job, i) => {
+      const name = 'klemm-' + (job.id ?? i + 1) + '.prn';
+      const item = document.createElement('li');
+      item.append(button(`${name} (${job.bytes.length} ${text.bytes})`, () => offer(job.bytes, name, 'application/octet-stream')),
+                  button(text.print, () => printPreview(job)),
+                  button(text.remove, async () => { if (confirm(text.removeJob(name))) await klemmPage.removeJob(job); }));
+      const pages = document.createElement('div');
+      job.pages.forEach((page, n) => page.then((url) => {
+        const link = Object.assign(document.createElement('a'), {href: url, target: '_blank',
+          download: name.replace('.prn', '') + '-page-' + String(n + 1).padStart(3, '0') + '.png',
+          textContent: text.page + ' ' + (n + 1)});
+        pages.append(link, ' ');
+      }));
+      item.append(pages);
+      return item;
+    }));
+    $('printing').hidden = jobs.length === 0;
+  }
+  async function printPreview(job) {
+    const urls = await Promise.all(job.pages);
+    const sheets = $('print-sheets');
+    sheets.replaceChildren(...urls.map((url) => Object.assign(document.createElement('img'), {src: url})));
+    await Promise.all([...sheets.querySelectorAll('img')].map((img) => img.decode()));
+    window.print();
+  }
+
+  function showEnded() {
+    const state = klemmPage.state;
+    $('ended-why').textContent = state.endMessage ? text.stopped + state.endMessage : '';
+    if (state.ended && $('ended').hidden) {
+      $('ended').hidden = false;
+      $('again').focus();
+    }
+  }
+
+  function start() {
+    setLanguage(chosenLanguage());
+    fit();
+    window.addEventListener('resize', fit);
+    keyRow();
+    $('screen').addEventListener('pointerdown', () => $('screen').focus());
+    $('language').onclick = switchLanguage;
+    $('files').onchange = listFiles;
+    $('download').onclick = downloadFile;
+    $('remove-file').onclick = removeFile;
+    $('open').onchange = openFile;
+    $('again').onclick = () => location.reload();
+    klemmPage.on('files', listFiles);
+    klemmPage.on('jobs', listJobs);
+    klemmPage.on('ended', showEnded);
+    listFiles();
+    // The site kept for starts without the network.
+    if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch((e) => console.warn('klemm: no offline copy', e));
+  }
+  // klemm.js (and with it klemmPage) comes after this script.
+  document.addEventListener('DOMContentLoaded', start);
+})();

@@ -1,0 +1,125 @@
+// The browser's storage for the page: the working directory's data files and
+// the print jobs, in IndexedDB, shared by every tab of the site. A file is
+// written and removed one by one, never the whole folder, and each change is
+// told to the other tabs, so that tabs are windows on one folder.
+'use strict';
+
+var klemmStore = (function () {
+  // The database and record layout of Emscripten's IDBFS, which held the
+  // working directory before: files stored then are still there.
+  const FILES_DB = '/klemm', FILES_VERSION = 21, FILES = 'FILE_DATA', PREFIX = '/klemm/';
+  const FILE_MODE = 0o100666;
+  const JOBS_DB = 'klemm-print-jobs', JOBS = 'jobs';
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('klemm-storage') : null;
+
+  function request(r) {
+    return new Promise((resolve, reject) => {
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+  }
+  function done(tx) {
+    return new Promise((resolve, reject) => {
+      tx.oncomplete = () => resolve();
+      tx.onerror = tx.onabort = () => reject(tx.error);
+    });
+  }
+  function opener(name, version, upgrade) {
+    let db = null;
+    return () => db || (db = new Promise((resolve, reject) => {
+      const r = indexedDB.open(name, version);
+      r.onupgradeneeded = () => upgrade(r.result, r.transaction);
+      r.onsuccess = () => {
+        // A newer page elsewhere upgrading the database: let it, open again later.
+        r.result.onversionchange = () => { r.result.close(); db = null; };
+        resolve(r.result);
+      };
+      r.onerror = () => reject(r.error);
+    }));
+  }
+  const filesDb = opener(FILES_DB, FILES_VERSION, (db, tx) => {
+    const store = db.objectStoreNames.contains(FILES) ? tx.objectStore(FILES) : db.createObjectStore(FILES);
+    if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+  });
+  const jobsDb = opener(JOBS_DB, 1, (db) => {
+    if (!db.objectStoreNames.contains(JOBS)) db.createObjectStore(JOBS, {keyPath: 'id', autoIncrement: true});
+  });
+
+  // Names as the program compares them: ASCII letters and ä ö ü without
+  // regard to case.
+  const upper = (name) => name.replace(/[a-zäöü]/g, (c) => c.toUpperCase());
+  const fileOf = (key, value) => ({name: key.slice(PREFIX.length), bytes: value.contents, time: value.timestamp.getTime()});
+  const isFile = (key, value) => typeof key === 'string' && key.startsWith(PREFIX) && !key.slice(PREFIX.length).includes('/') &&
+                                 value && value.contents instanceof Uint8Array;
+
+  function tell(message) {
+    if (channel) channel.postMessage(message);
+  }
+
+  const files = {
+    // Every stored file: [{name, bytes, time}].
+    async all() {
+      const tx = (await filesDb()).transaction(FILES, 'readonly');
+      const store = tx.objectStore(FILES);
+      const [keys, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
+      return keys.map((k, i) => [k, values[i]]).filter(([k, v]) => isFile(k, v)).map(([k, v]) => fileOf(k, v));
+    },
+    // The stored file of that name, or null.
+    async get(name) {
+      const tx = (await filesDb()).transaction(FILES, 'readonly');
+      const value = await request(tx.objectStore(FILES).get(PREFIX + name));
+      return isFile(PREFIX + name, value) ? fileOf(PREFIX + name, value) : null;
+    },
+    // Stores one file saved at time (ms), in place of any other spelling of
+    // its name, unless the store holds a later save of it: true when stored.
+    async put(name, bytes, time) {
+      const tx = (await filesDb()).transaction(FILES, 'readwrite');
+      const store = tx.objectStore(FILES);
+      const keys = (await request(store.getAllKeys())).filter(
+          (k) => typeof k === 'string' && k.startsWith(PREFIX) && upper(k) === upper(PREFIX + name));
+      const stored = await Promise.all(keys.map((k) => request(store.get(k))));
+      if (stored.some((v) => v && v.timestamp && v.timestamp.getTime() > time)) {
+        await done(tx);
+        return false;
+      }
+      for (const k of keys) if (k !== PREFIX + name) store.delete(k);
+      store.put({timestamp: new Date(time), mode: FILE_MODE, contents: bytes}, PREFIX + name);
+      await done(tx);
+      tell({file: name});
+      return true;
+    },
+    async remove(name) {
+      const tx = (await filesDb()).transaction(FILES, 'readwrite');
+      tx.objectStore(FILES).delete(PREFIX + name);
+      await done(tx);
+      tell({file: name});
+    },
+  };
+
+  const jobs = {
+    // Every kept print job, oldest first: [{id, bytes, pages: [Blob], time}].
+    async all() {
+      const tx = (await jobsDb()).transaction(JOBS, 'readonly');
+      return request(tx.objectStore(JOBS).getAll());
+    },
+    // Keeps a job; resolves to its id.
+    async add(job) {
+      const tx = (await jobsDb()).transaction(JOBS, 'readwrite');
+      const id = await request(tx.objectStore(JOBS).add(job));
+      await done(tx);
+      return id;
+    },
+    async remove(id) {
+      const tx = (await jobsDb()).transaction(JOBS, 'readwrite');
+      tx.objectStore(JOBS).delete(id);
+      await done(tx);
+    },
+  };
+
+  // listener({file: name}) for every file another tab stored or removed.
+  function onChange(listener) {
+    if (channel) channel.addEventListener('message', (event) => listener(event.data));
+  }
+
+  return {files, jobs, onChange, upper};
+})();
