@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// Serves klemm's web build (index.html, klemm.js, klemm.wasm) on the loopback
+// Serves klemm's web build (index.html, klemm.js, klemm.wasm, report/) on the loopback
 // address: `node serve-web.js SITE_DIR [PORT]`. Port 0 takes a free one. The
 // browser test uses serve() itself.
 'use strict';
@@ -12,6 +12,9 @@ const FILES = {
   '/klemm.js': 'text/javascript; charset=utf-8',
   '/klemm.wasm': 'application/wasm',
 };
+// What the report's PDF needs, loaded on first use.
+for (const name of ['report_pdf.js', 'pdf-lib.min.js', 'fontkit.umd.min.js']) FILES['/report/' + name] = FILES['/klemm.js'];
+for (const name of ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSansMono', 'DejaVuSansMono-Bold']) FILES[`/report/${name}.ttf`] = 'font/ttf';
 
 function serve(site, port, onListening) {
   const server = http.createServer((request, response) => {

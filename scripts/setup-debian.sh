@@ -22,6 +22,8 @@ done
 if [ "$web" = yes ]; then
   # Debian's emscripten runs its tools on node; its JavaScript optimizer needs acorn.
   packages+=(emscripten node-acorn nodejs)
+  # The report's PDF in the page embeds the desktop report's fonts.
+  packages+=(fonts-dejavu-core)
   # npm may come with the machine's node; Debian's package would clash with it.
   command -v npm >/dev/null || packages+=(npm)
 fi
