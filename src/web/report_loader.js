@@ -34,5 +34,26 @@ var klemmReport = (function () {
     return klemmReportPdf.render(doc);
   }
 
-  return {load, render};
+  // Makes the report of the record in memory and offers it for download as
+  // NAME.pdf (NAME.klm its data file) or klemm-bericht.pdf; resolves to the
+  // file's name and size once offered.
+  async function download() {
+    if (!Module._klemm_report_json) throw new Error('klemm: the program has not started yet');
+    const pointer = Module._klemm_report_json();
+    let wanted;
+    try {
+      wanted = JSON.parse(UTF8ToString(pointer));
+    } finally {
+      Module._free(pointer);
+    }
+    const bytes = await render(wanted.report);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/pdf'}));
+    link.download = wanted.file;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    return {file: wanted.file, size: bytes.length};
+  }
+
+  return {load, render, download};
 })();
