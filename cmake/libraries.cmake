@@ -46,14 +46,25 @@ klemm_library(klemm_platform FOLDERS platform SOURCES ${KLEMM_FONTS_CPP})
 klemm_library(klemm_screen FOLDERS screen USES klemm_platform)
 klemm_library(klemm_record FOLDERS record USES klemm_platform)
 # The calculation alone: the record in, the results out, nothing drawn.
-klemm_library(klemm_calculation SOURCES ${KLEMM_SRC}/calc/berechnung.cpp USES klemm_record)
+klemm_library(klemm_calculation USES klemm_record SOURCES
+  ${KLEMM_SRC}/calc/berechnung.cpp ${KLEMM_SRC}/calc/sizing.cpp ${KLEMM_SRC}/calc/sizing_text.cpp
+  ${KLEMM_SRC}/calc/decimal_comma.cpp)
 klemm_library(klemm_files FOLDERS files USES klemm_record klemm_screen)
 klemm_library(klemm_print FOLDERS print USES klemm_record klemm_screen)
 klemm_library(klemm_measure FOLDERS measure USES klemm_record klemm_screen)
 klemm_library(klemm_input FOLDERS input USES klemm_files klemm_print klemm_record klemm_screen)
-klemm_library(klemm_calc FOLDERS calc EXCLUDE "/berechnung\\.cpp$"
+klemm_library(klemm_calc FOLDERS calc EXCLUDE "/(berechnung|sizing|sizing_text|decimal_comma)\\.cpp$"
   USES klemm_calculation klemm_input klemm_print)
 klemm_library(klemm_frame FOLDERS frame USES klemm_calc klemm_measure)
+
+if(KLEMM_DESKTOP)
+  # The report as pages of drawing operations, with no cairo, so that the
+  # browser build can offer it too; and its PDF through cairo and Pango.
+  klemm_library(klemm_report FOLDERS report
+    USES klemm_calc klemm_measure nlohmann_json::nlohmann_json)
+  target_compile_definitions(klemm_report PRIVATE KLEMM_VERSION="${PROJECT_VERSION}")
+  klemm_library(klemm_report_pdf FOLDERS report/pdf USES klemm_report PkgConfig::PANGOCAIRO PkgConfig::CAIRO)
+endif()
 
 if(KLEMM_DESKTOP)
   klemm_library(klemm_png FOLDERS png USES klemm_print PNG::PNG)
@@ -68,6 +79,12 @@ if(KLEMM_DESKTOP)
     target_link_libraries(klemm_window PRIVATE PkgConfig::ALSA)
     target_compile_definitions(klemm_window PRIVATE KLEMM_HAVE_ALSA)
   endif()
+  # Xlib to outlive a window destroyed from outside, which SDL cannot.
+  pkg_check_modules(X11 IMPORTED_TARGET x11)
+  if(X11_FOUND)
+    target_link_libraries(klemm_window PRIVATE PkgConfig::X11)
+    target_compile_definitions(klemm_window PRIVATE KLEMM_HAVE_X11)
+  endif()
   klemm_library(klemm_cli FOLDERS cli
-    USES klemm_frame klemm_png klemm_print_pdf nlohmann_json::nlohmann_json)
+    USES klemm_frame klemm_report_pdf klemm_png klemm_print_pdf nlohmann_json::nlohmann_json)
 endif()

@@ -7,7 +7,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libasound2-dev libpng-dev zlib1g-dev nlohmann-json3-dev libcairo2-dev
+  libsdl2-dev libx11-dev libasound2-dev libpng-dev zlib1g-dev nlohmann-json3-dev libcairo2-dev
+  libpango1.0-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   console-data console-setup-linux
 )

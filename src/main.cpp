@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "frame/main_program.h"
 #include "cli/print_preview_command.h"
+#include "cli/report_command.h"
 #include "cli/standard_output.h"
 #include "platform/file_store.h"
 #include "platform/headless.h"
@@ -20,6 +21,9 @@
 #include "window/window.h"
 
 namespace {
+
+// No one types this many keys; a larger script is a mistake (--keys /dev/zero).
+constexpr std::size_t kMaxKeyScriptBytes = 16u << 20;
 
 const char* end_line(platform::EndReason reason) {
     switch (reason) {
@@ -35,7 +39,10 @@ int run(const Options& o) {
     if (o.headless) {
         std::string script;
         try {
-            script = platform::read_stream(o.keys);
+            script = platform::read_stream(o.keys, kMaxKeyScriptBytes);
+        } catch (const platform::StreamTooLarge&) {
+            std::fprintf(stderr, "klemm: key script '%s' is larger than 16 MiB\n", o.keys.c_str());
+            return 2;
         } catch (const std::runtime_error& e) {
             std::fprintf(stderr, "klemm: cannot read key script '%s': %s\n", o.keys.c_str(), e.what());
             return 2;
@@ -52,7 +59,11 @@ int run(const Options& o) {
     if (!o.snap.empty()) snapshots.emplace(o.snap);
     if (!o.headless) {
         try {
-            frontend = std::make_unique<platform::WindowFrontend>(platform::WindowOptions{o.scale, o.fullscreen});
+            platform::WindowOptions window;
+            window.scale = o.scale;
+            window.fullscreen = o.fullscreen;
+            window.report = [] { return report_from_window(input); };
+            frontend = std::make_unique<platform::WindowFrontend>(window);
         } catch (const platform::NoDisplay& e) {
             std::fprintf(stderr, "klemm: no display to open a window on (%s); run headless with: klemm --headless --keys FILE\n",
                          e.what());
@@ -69,6 +80,7 @@ int run(const Options& o) {
         reason = end.reason;
     }
     machine.final_snapshot();
+    machine.finish_printing();
     trace.line(end_line(reason));
     trace.close();
     platform::bind_platform(nullptr);
@@ -85,8 +97,14 @@ int main(int argc, char** argv) {
     // A reader that goes away (klemm ... | head) is a failed write to report,
     // not a signal that ends the program unannounced.
     std::signal(SIGPIPE, SIG_IGN);
+    // Likewise a file size limit (ulimit -f): the write fails with EFBIG and
+    // is refused as on a full disk, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc > 1 && std::string(argv[1]) == "calc") {
         return run_calc_command(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc > 1 && std::string(argv[1]) == "report") {
+        return run_report_command(std::vector<std::string>(argv + 2, argv + argc));
     }
     if (argc > 1 && std::string(argv[1]) == "print-preview") {
         return run_print_preview_command(std::vector<std::string>(argv + 2, argv + argc));

@@ -9,6 +9,8 @@
 #include "cli/calc_help.h"
 #include "cli/calc_output.h"
 #include "cli/calc_settings.h"
+#include "cli/sizing_options.h"
+#include "cli/sizing_output.h"
 #include "cli/standard_output.h"
 #include "record/record.h"
 #include "record/results.h"
@@ -20,23 +22,28 @@ int run_calc_command(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") return write_stdout(calc_help(), "klemm calc") ? 0 : 1;
     InputRecord in{};
     bool json = false;
+    SizingOptions sizing;
     try {
         std::vector<std::string_view> settings;
         std::string file;
-        for (const std::string& a : args) {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& a = args[i];
             if (a == "--json") json = true;
+            else if (sizing.take(args, i)) continue;
             else if (a.find('=') != std::string::npos && a.rfind("--", 0) != 0) settings.push_back(a);
             else if (a.rfind("-", 0) == 0) throw SettingError("unknown option '" + a + "'");
             else if (!file.empty()) throw SettingError("only one data file, not '" + a + "' as well");
             else file = a;
         }
+        sizing.request();  // checked before any file is read
         if (!file.empty()) {
             const FileResult read = load_klm_file(file, in);
             if (read.outcome != FileOutcome::done) {
                 if (read.outcome == FileOutcome::cannot_open)
                     std::fprintf(stderr, "klemm calc: %s: cannot open the file\n", file.c_str());
                 else
-                    std::fprintf(stderr, "klemm calc: %s: line %d: malformed\n", file.c_str(), read.bad_line);
+                    std::fprintf(stderr, "klemm calc: %s: line %d: malformed%s\n", file.c_str(), read.bad_line,
+                                 read.too_large ? " (larger than 1 MiB)" : "");
                 return 1;
             }
         }
@@ -54,7 +61,14 @@ int run_calc_command(const std::vector<std::string>& args) {
         report = calculate_clamps2to5(in, res);
         computed.clamps2to5 = report.outcome == CalcOutcome::done;
     }
-    const nlohmann::ordered_json document = calc_document(in, res, computed, report.errors);
-    if (!write_stdout(json ? json_text(document) : readable_text(document), "klemm calc")) return 1;
+    nlohmann::ordered_json document = calc_document(in, res, computed, report.errors);
+    std::string table;
+    if (sizing.any()) {
+        const Sizing s = size_clamps(in, sizing.request());
+        document["sizing"] = sizing_json(s);
+        document["warnings"] = warnings_json(s.warnings);
+        table = sizing_table(s);
+    }
+    if (!write_stdout(json ? json_text(document) : readable_text(document) + table, "klemm calc")) return 1;
     return computed.clamps2to5 ? 0 : 3;
 }

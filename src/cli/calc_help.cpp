@@ -59,6 +59,11 @@ std::string calc_help() {
         "Exit status: 0 all computed; 3 stopped, refused or data entry needed; 1 the\n"
         "file cannot be read or is malformed, or the output cannot be written; 2 usage.\n"
         "\n"
+        "Sizing: --need T (Nm) and --safety S (default 1) add, for each clamp, the slip\n"
+        "safety at DREHMS, the tightening torque that transmits S · T with the pressure\n"
+        "at it, and the largest tightening torque and torque before the pressure reaches\n"
+        "the permissible one (WPZUL and KPZUL for clamp 1, WPZUL and KL25ZUL for 2 to 5).\n"
+        "\n"
         "Input fields:\n";
     out += "  " + padded("NAME", 10) + " " + padded("KIND", 8) + " " + padded("UNIT", 8) + " VALUES\n";
     std::string_view count;

@@ -129,8 +129,10 @@ ordered_json calc_document(const InputRecord& in, const ResultRecord& res, Compu
 }
 
 std::string json_text(const ordered_json& document) {
-    return "{\"input\": " + inline_json(document["input"]) + ",\n \"result\": " + inline_json(document["result"]) +
-           ",\n \"errors\": " + inline_json(document["errors"]) + "}\n";
+    std::string out;
+    for (const auto& [name, part] : document.items())
+        out += (out.empty() ? "{" : ",\n ") + ordered_json(name).dump() + ": " + inline_json(part);
+    return out + "}\n";
 }
 
 std::string readable_text(const ordered_json& document) {
@@ -144,7 +146,10 @@ std::string readable_text(const ordered_json& document) {
         out += std::string(part) + ":\n";
         for (const auto& [name, value] : document[part].items()) line(name, readable(value));
     }
-    if (!document["errors"].empty()) out += "errors:\n";
-    for (const auto& e : document["errors"]) line(e["field"].get<std::string>(), e["text"].get<std::string>());
+    for (const char* list : {"errors", "warnings"}) {
+        if (!document.contains(list) || document[list].empty()) continue;
+        out += std::string(list) + ":\n";
+        for (const auto& e : document[list]) line(e["field"].get<std::string>(), e["text"].get<std::string>());
+    }
     return out;
 }

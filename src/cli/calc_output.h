@@ -21,8 +21,8 @@ struct Computed {
 nlohmann::ordered_json calc_document(const InputRecord& in, const ResultRecord& res, Computed computed,
                                      const std::vector<CalcError>& errors);
 
-// The document on three lines, one for each part.
+// The document with one line for each part.
 std::string json_text(const nlohmann::ordered_json& document);
 // The same content as aligned "NAME value" lines under "input:", "result:"
-// and, if any, "errors:".
+// and, if any, "errors:" and "warnings:".
 std::string readable_text(const nlohmann::ordered_json& document);

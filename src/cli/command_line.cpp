@@ -2,6 +2,7 @@
 
 #include "cli/calc_command.h"
 #include "cli/print_preview_command.h"
+#include "cli/report_command.h"
 
 #include <charconv>
 #include <optional>
@@ -10,6 +11,7 @@ const std::string kUsage =
     std::string("usage: klemm [--snap DIR] [--trace FILE] [--printer DEST] [--scale N] [--fullscreen]\n"
                 "       klemm --headless --keys FILE [--snap DIR] [--trace FILE] [--printer DEST]\n") +
     "       " + kCalcUsage + "\n" +
+    "       " + kReportUsage + "\n" +
     "       " + kPrintPreviewUsage + "\n" +
     "       klemm --help | --version\n"
     "  --headless      no window: the keys come from --keys (for scripts and tests)\n"
@@ -18,9 +20,10 @@ const std::string kUsage =
     "  --trace FILE    one line for every event of the run\n"
     "  --printer DEST  a file to append print jobs to, or |COMMAND (default klemm.prn)\n"
     "  --scale N       window size as a multiple of 640 x 480, at most what fits the desktop\n"
-    "  --fullscreen    the whole screen (F11 or Alt+Enter switch in the window)\n"
+    "  --fullscreen    the whole screen (F11 or Alt+Enter switch in the window; F12 writes the report)\n"
     "  calc            the calculation alone: input fields by name (klemm calc --help lists them),\n"
     "                  results on standard output\n"
+    "  report          the same record as calc, as an A4 PDF report with results, verdicts and charts\n"
     "  print-preview   a printer stream as it comes out on paper: OUT.pdf, or a folder of PNG pages\n"
     "Options with a value also take it as --option=VALUE.\n";
 

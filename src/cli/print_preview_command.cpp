@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -12,6 +14,12 @@
 #include "png/printout_png.h"
 
 namespace {
+
+// More sheets than any printout of the program fills: a stream that asks for
+// more (a file of line feeds) is stopped instead of filling the disk.
+constexpr int kMaxSheets = 500;
+
+struct TooManySheets {};
 
 bool names_pdf(const std::string& out) {
     if (out.size() < 4) return false;
@@ -33,23 +41,43 @@ int run_print_preview_command(const std::vector<std::string>& args) {
     const std::string& out = args[1];
     std::string stream;
     try {
-        stream = platform::read_stream(source);
+        stream = platform::read_stream(source, std::numeric_limits<std::size_t>::max());
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "klemm: cannot read %s: %s\n", source.c_str(), e.what());
         return 1;
     }
     int sheets = 0;
+    bool stopped = false;
+    // Each sheet counted before it is written, so the one beyond the limit never is.
+    const auto counted = [&](const std::function<void(const printout::Sheet&)>& add) {
+        return [&, add](const printout::Sheet& s) {
+            if (sheets == kMaxSheets) throw TooManySheets{};
+            ++sheets;
+            add(s);
+        };
+    };
     try {
         if (names_pdf(out)) {
             PdfPages pdf(out);
-            sheets = printout::render_printout(stream, [&](const printout::Sheet& s) { pdf.add(s); });
+            try {
+                printout::render_printout(stream, counted([&](const printout::Sheet& s) { pdf.add(s); }));
+            } catch (const TooManySheets&) {
+                stopped = true;
+            }
             pdf.finish();
         } else {
             PngPages pages(out);
-            sheets = printout::render_printout(stream, [&](const printout::Sheet& s) { pages.add(s); });
+            printout::render_printout(stream, counted([&](const printout::Sheet& s) { pages.add(s); }));
         }
+    } catch (const TooManySheets&) {
+        stopped = true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "klemm: %s\n", e.what());
+        return 1;
+    }
+    if (stopped) {
+        std::fprintf(stderr, "klemm: %s prints more than %d pages; the preview stops after page %d\n", source.c_str(),
+                     kMaxSheets, kMaxSheets);
         return 1;
     }
     if (sheets == 0) {

@@ -1,5 +1,7 @@
 #include "files/klm_file.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/file_store.h"
 #include "platform/klm_files.h"
@@ -22,9 +24,14 @@ FileResult save_klm_file(const std::filesystem::path& path, const InputRecord& r
 }
 
 FileResult load_klm_file(const std::filesystem::path& path, InputRecord& r) {
-    const std::optional<std::string> bytes = platform::read_file(existing_spelling(path));
-    if (!bytes) return {FileOutcome::cannot_open};
-    const KlmRead read = read_klm(*bytes, r);
+    const platform::FileRead file = platform::read_file(existing_spelling(path), kMaxKlmBytes);
+    if (file.status == platform::FileRead::cannot_open) return {FileOutcome::cannot_open};
+    if (file.status == platform::FileRead::too_large) {
+        // Bad from the line in which it passes the limit.
+        const auto line_feeds = std::count(file.bytes.begin(), file.bytes.end(), '\n');
+        return {FileOutcome::malformed, static_cast<int>(line_feeds) + 1, true};
+    }
+    const KlmRead read = read_klm(file.bytes, r);
     if (!read.ok()) return {FileOutcome::malformed, read.bad_line};
     return {};
 }

@@ -15,7 +15,12 @@ enum class FileOutcome { done, cannot_open, malformed };
 struct FileResult {
     FileOutcome outcome = FileOutcome::done;
     int bad_line = 0;  // malformed: the line that is
+    bool too_large = false;  // malformed: larger than kMaxKlmBytes
 };
+
+// A data file is a few kilobytes; one above this is no data file of ours,
+// refused as malformed without being read whole.
+constexpr std::size_t kMaxKlmBytes = 1 << 20;
 
 // Writes r to path so that a failure leaves an existing file untouched.
 FileResult save_klm_file(const std::filesystem::path& path, const InputRecord& r);

@@ -1,5 +1,6 @@
 #include "input/form_frame.h"
 
+#include <cstdio>
 #include <string>
 
 #include "screen/colours.h"
@@ -15,14 +16,7 @@ namespace {
 constexpr std::size_t kValueRoom = 61 - 20 + 1 - EX + 1;
 
 // At the cursor, in the current colours.
-void show(const InputField& f) {
-    switch (f.kind) {
-    case FieldKind::integer: cprintf(f.shown, f.integer(input)); break;
-    case FieldKind::real: cputs(fitted_number(f.shown, f.real(input), kValueRoom)); break;
-    case FieldKind::word: cprintf(f.shown, f.text(input)); break;
-    default: break;  // the measured-data form has its own rows
-    }
-}
+void show(const InputField& f) { cputs(shown_value(f, input)); }
 
 void read(const InputField& f) {
     switch (f.kind) {
@@ -34,6 +28,16 @@ void read(const InputField& f) {
 }
 
 }  // namespace
+
+std::string shown_value(const InputField& f, const InputRecord& r) {
+    char text[64];
+    switch (f.kind) {
+    case FieldKind::integer: std::snprintf(text, sizeof text, f.shown, f.integer(r)); return text;
+    case FieldKind::real: return fitted_number(f.shown, f.real(r), kValueRoom);
+    case FieldKind::word: std::snprintf(text, sizeof text, f.shown, f.text(r)); return text;
+    default: return {};  // the measured-data form has its own rows
+    }
+}
 
 void boxed_window(int left, int top, int right, int bottom) {
     window(left, top, right, bottom);

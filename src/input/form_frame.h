@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "record/input_fields.h"
 
@@ -33,6 +34,11 @@ struct Form {
     std::span<const FormField> fields;  // letters a, b, ... in this order
     unsigned char* last_key;
 };
+
+// A field's value as its form shows it (code page 437): integers, numbers
+// and material names by the field's conversion, cut where the form's window
+// ends; empty for the measured series, which their own form shows.
+std::string shown_value(const InputField& f, const InputRecord& r);
 
 // Makes the window current, clears it black and lights its top-right and
 // bottom-left cells, so that the content (all but the last column and row)

@@ -38,22 +38,25 @@ const FormField kClamps25[] = {
     {" Zul. Flächenpressung:>", "<N/mm²", input_field("KL25ZUL")},
 };
 
+const FormTable kTables[] = {
+    {"            ALLGEMEINE DATEN             ", kGeneral},
+    {"             DATEN der WELLE             ", kShaft},
+    {"           DATEN für KLEMMUNG 1          ", kClamp1},
+    {"         Daten für Klemmung 2/3/4/5      ", kClamps25},
+};
+
 }  // namespace
 
-void form_general() {
-    run_form({"screen FORM1", "            ALLGEMEINE DATEN             ", WEIS, kGeneral, &ALLG});
-}
+std::span<const FormTable> form_tables() { return kTables; }
 
-void form_shaft() {
-    run_form({"screen FORM2", "             DATEN der WELLE             ", WEIS, kShaft, &WELL});
-}
+void form_general() { run_form({"screen FORM1", kTables[0].title, WEIS, kTables[0].fields, &ALLG}); }
 
-void form_clamp1() {
-    run_form({"screen FORM3", "           DATEN für KLEMMUNG 1          ", HGRAU, kClamp1, &KLEM});
-}
+void form_shaft() { run_form({"screen FORM2", kTables[1].title, WEIS, kTables[1].fields, &WELL}); }
+
+void form_clamp1() { run_form({"screen FORM3", kTables[2].title, HGRAU, kTables[2].fields, &KLEM}); }
 
 void form_clamps25() {
-    const Form form{"screen FORM4", "         Daten für Klemmung 2/3/4/5      ", HGRAU, kClamps25, &KLMM};
+    const Form form{"screen FORM4", kTables[3].title, HGRAU, kTables[3].fields, &KLMM};
     for (;;) {
         if (run_form(form) == 'Q') return;
         if (check_plausibility()) break;

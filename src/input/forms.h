@@ -1,5 +1,17 @@
 #pragma once
 // The forms of the data-entry menu's keys F1 to F4.
+#include <span>
+
+#include "input/form_frame.h"
+
+// A form's title (41 characters, UTF-8) and its fields, in letter order.
+struct FormTable {
+    const char* title;
+    std::span<const FormField> fields;
+};
+
+// The forms of F1 to F4 in this order, for whoever lists the inputs as they do.
+std::span<const FormTable> form_tables();
 
 void form_general();   // F1, ALLGEMEINE DATEN
 void form_shaft();     // F2, DATEN der WELLE

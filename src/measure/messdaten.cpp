@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "measure/anpassungmd.h"
@@ -54,6 +55,7 @@ struct Clamp {
     int count;
     const char* heading;
     int label_x, value_x;
+    int cell_end;  // the table line right of the clamp's column
 };
 
 void small_font(int horizontal) {
@@ -132,18 +134,22 @@ void curves(const Clamp (&clamps)[5], int klx1) {
     }
 }
 
+// A value by "%6.1f", in the short e form where that would reach the table
+// line right of it. The small font's digits, signs and point end one pixel
+// before their advance, so text of width w inks x to x + w - 2.
+std::string cell_value(float value, int x, int cell_end) {
+    return fitted_number_where("%6.1f", value, [&](std::string_view text) { return x + textwidth(text) - 2 < cell_end; });
+}
+
 // Heading and values of each clamp in its colour.
 void value_table(const Clamp (&clamps)[5]) {
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     small_font(LEFT_TEXT);
-    char KL11[20];
     for (const Clamp& c : clamps) {
         setcolor(c.colour);
         outtextxy(c.label_x, 30, c.heading);
-        for (int i = 1; i <= c.count; ++i) {
-            format_number(KL11, "%6.1f", c.values[i]);
-            outtextxy(c.value_x, 45 + 14 * (i - 1), KL11);
-        }
+        for (int i = 1; i <= c.count; ++i)
+            outtextxy(c.value_x, 45 + 14 * (i - 1), cell_value(c.values[i], c.value_x, c.cell_end));
     }
 }
 
@@ -194,11 +200,11 @@ void draw_messdaten() {
     draw_text(60, 15, "Ergebniswerte in Nm");
 
     const Clamp clamps[5] = {
-        {GELB,     input.KL1, zahl1,               "Wert 1", 10,  14},
-        {HROT,     input.KL2, listed(input.ZAHL2), "Wert 2", 59,  63},
-        {HBLAU,    input.KL3, listed(input.ZAHL3), "Wert 3", 108, 112},
-        {HCYAN,    input.KL4, listed(input.ZAHL4), "Wert 4", 156, 160},
-        {HMAGENTA, input.KL5, listed(input.ZAHL5), "Wert 5", 206, 210},
+        {GELB,     input.KL1, zahl1,               "Wert 1", 10,  14,  48},
+        {HROT,     input.KL2, listed(input.ZAHL2), "Wert 2", 59,  63,  97},
+        {HBLAU,    input.KL3, listed(input.ZAHL3), "Wert 3", 108, 112, 146},
+        {HCYAN,    input.KL4, listed(input.ZAHL4), "Wert 4", 156, 160, 195},
+        {HMAGENTA, input.KL5, listed(input.ZAHL5), "Wert 5", 206, 210, 245},
     };
     curves(clamps, klx1);                               // 11
 

@@ -32,4 +32,5 @@ void lineto(int x, int y) { g().line_to(x, y); }
 void circle(int x, int y, int r) { g().circle(x, y, r); }
 void arc(int x, int y, int a0, int a1, int r) { g().arc(x, y, a0, a1, r); }
 void outtextxy(int x, int y, std::string_view cp437) { g().text(x, y, cp437); }
+int textwidth(std::string_view cp437) { return g().text_width(cp437); }
 int getpixel(int x, int y) { return g().pixel(x, y); }

@@ -42,4 +42,5 @@ void lineto(int x, int y);
 void circle(int x, int y, int r);
 void arc(int x, int y, int a0, int a1, int r);
 void outtextxy(int x, int y, std::string_view cp437);
+int textwidth(std::string_view cp437);
 int getpixel(int x, int y);

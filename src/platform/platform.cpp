@@ -48,6 +48,7 @@ KeyEvent Platform::take_event() {
         last_snapshot_ = number;
     }
     const KeyEvent event = frontend_.wait_key(display());
+    report_dropped_jobs();
     key_number_ = number;
     trace_.line("key " + std::to_string(number) + " " + hex2(event.scan) + " " + hex2(event.ch));
     return event;
@@ -92,14 +93,27 @@ void Platform::silence() {
 }
 
 void Platform::print(std::string_view bytes) {
-    const std::string size = std::to_string(bytes.size());
+    report_dropped_jobs();
     if (const std::optional<std::string> failure = printer_.send(bytes)) {
-        // The run goes on without the job; the user learns why it is missing.
-        std::fprintf(stderr, "klemm: print job of %s bytes dropped: %s\n", size.c_str(), failure->c_str());
-        trace_.line("print dropped " + size);
+        report_dropped({bytes.size(), *failure});
         return;
     }
-    trace_.line("print " + size);
+    trace_.line("print " + std::to_string(bytes.size()));
+}
+
+void Platform::finish_printing() {
+    printer_.finish();
+    report_dropped_jobs();
+}
+
+void Platform::report_dropped_jobs() {
+    for (const DroppedJob& job : printer_.dropped_jobs()) report_dropped(job);
+}
+
+void Platform::report_dropped(const DroppedJob& job) {
+    // The run goes on without the job; the user learns why it is missing.
+    std::fprintf(stderr, "%s\n", dropped_message(job.bytes, job.why).c_str());
+    trace_.line("print dropped " + std::to_string(job.bytes));
 }
 
 void bind_platform(Platform* p) { current = p; }

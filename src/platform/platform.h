@@ -37,9 +37,13 @@ public:
     void tone(int hz);
     void pause(int ms);
     void silence();
-    // Sends a print job and traces it; a job the destination cannot take is
-    // dropped with one line on standard error.
+    // Hands a print job to the printer and traces it; a job the destination
+    // cannot take is dropped with one line on standard error, at once or
+    // (sent in the background) at the next key or print.
     void print(std::string_view bytes);
+    // Gives the jobs still being sent their last moments when the run ends,
+    // and tells of those dropped.
+    void finish_printing();
     // Writes the closing snapshot when the run ends (once).
     void final_snapshot();
     // Number of the next key event, counted from 1.
@@ -47,6 +51,8 @@ public:
 
 private:
     KeyEvent take_event();
+    void report_dropped_jobs();
+    void report_dropped(const DroppedJob& job);
 
     Frontend& frontend_;
     Trace& trace_;

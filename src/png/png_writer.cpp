@@ -23,6 +23,11 @@ struct PngFile {
     }
 };
 
+// libpng would print a line of its own; the caller's message names the file
+// and the reason.
+[[noreturn]] void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quiet_warning(png_structp, png_const_charp) {}
+
 // Kept out of the function that calls setjmp, so no local there is
 // clobbered by a longjmp from libpng.
 bool write_png(PngFile& f, int width, int height, const uint8_t* pixels, int pixels_per_metre) {
@@ -60,7 +65,7 @@ void write_indexed_png(const std::string& path, int width, int height, const uin
     PngFile f;
     f.file = std::fopen(path.c_str(), "wb");
     if (!f.file) throw failed();
-    f.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    f.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
     if (f.png) f.info = png_create_info_struct(f.png);
     if (!f.info || !write_png(f, width, height, pixels, pixels_per_metre)) throw failed();
     std::FILE* file = f.file;

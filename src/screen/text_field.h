@@ -12,15 +12,25 @@ void format_text(char (&field)[N], const char* format, Args... args) {
     std::snprintf(field, N, format, args...);
 }
 
-// A number by its fixed conversion ("%6.2f"); when that would take more than
-// room characters, in the short form "4.38e+34" instead (fewer digits where
-// even that is too long), so that a cut never turns it into another number.
-inline std::string fitted_number(const char* conversion, double value, std::size_t room) {
+// A number by its fixed conversion ("%6.2f"); when fits says that does not
+// fit its room, in the short form "4.38e+34" instead (fewer digits where even
+// that does not fit), so that a cut never turns it into another number.
+template <typename Fits>
+std::string fitted_number_where(const char* conversion, double value, Fits fits) {
     char text[400];  // "%f" of the largest double
+    const auto fitting = [&](int length) {
+        return length >= 0 && length < static_cast<int>(sizeof text) &&
+               fits(std::string_view(text, static_cast<std::size_t>(length)));
+    };
     int length = std::snprintf(text, sizeof text, conversion, value);
-    for (int digits = 2; digits >= 0 && (length < 0 || static_cast<std::size_t>(length) > room); --digits)
+    for (int digits = 2; digits >= 0 && !fitting(length); --digits)
         length = std::snprintf(text, sizeof text, "%.*e", digits, value);
-    return std::string(text, static_cast<std::size_t>(std::max(length, 0)));
+    return std::string(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
+}
+
+// The same for a room of so many characters.
+inline std::string fitted_number(const char* conversion, double value, std::size_t room) {
+    return fitted_number_where(conversion, value, [room](std::string_view text) { return text.size() <= room; });
 }
 
 // fitted_number into a fixed text field.

@@ -1,9 +1,11 @@
 #include "window/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -42,11 +44,57 @@ bool is_fullscreen_toggle(const SDL_KeyboardEvent& key) {
            ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
 }
 
+// F12, which the PC keyboard table leaves out: the program never saw it.
+bool is_report_key(const SDL_KeyboardEvent& key) { return key.keysym.scancode == SDL_SCANCODE_F12; }
+
+constexpr Uint64 kTitleShown = 5000;  // ms a report's line stays in the title
+
 // Window events after which the window shows nothing valid any more.
 bool loses_picture(Uint8 event) {
     return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN ||
            event == SDL_WINDOWEVENT_SIZE_CHANGED || event == SDL_WINDOWEVENT_RESTORED;
 }
+
+#if defined(KLEMM_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+// A window destroyed from outside (xdotool windowclose, a crashed window
+// manager) sends no close event; every request on it then fails with an X
+// error, and Xlib's default handler ends the program. Those errors mean the
+// window was closed: the run ends as a close does.
+std::atomic<unsigned long> watched_window{0};
+std::atomic<bool> window_gone{false};
+XErrorHandler earlier_handler = nullptr;
+
+int on_x_error(::Display* display, XErrorEvent* error) {
+    const bool on_window = error->resourceid == watched_window && watched_window != 0;
+    if (window_gone || (on_window && (error->error_code == BadWindow || error->error_code == BadDrawable))) {
+        window_gone = true;
+        return 0;
+    }
+    return earlier_handler ? earlier_handler(display, error) : 0;
+}
+
+void watch_for_destruction(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watched_window = info.info.x11.window;
+    earlier_handler = XSetErrorHandler(on_x_error);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void note_destruction(const SDL_Event& event) {
+    if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent& x = event.syswm.msg->msg.x11.event;
+        if (x.type == DestroyNotify && x.xdestroywindow.window == watched_window) window_gone = true;
+    }
+}
+
+bool window_destroyed() { return window_gone; }
+#else
+void watch_for_destruction(SDL_Window*) {}
+void note_destruction(const SDL_Event&) {}
+bool window_destroyed() { return false; }
+#endif
 
 }  // namespace
 
@@ -58,6 +106,8 @@ struct WindowFrontend::Impl {
     KeyTranslator keys;
     FramePacer pacer;
     bool closed = false;
+    std::function<std::string()> report;
+    Uint64 title_until = 0;  // when the title goes back to "klemm"; 0: it is
     std::array<uint32_t, kScreenWidth * kScreenHeight> argb{};
     std::array<uint8_t, kScreenWidth * kScreenHeight> picture{};
 
@@ -65,6 +115,10 @@ struct WindowFrontend::Impl {
         speaker.reset();
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
+        // Closing down, SDL would still make requests of a window destroyed
+        // from outside, and read their errors only after it has put Xlib's
+        // handler back: its connections are left for the process's end to close.
+        if (window_destroyed()) return;
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
@@ -74,6 +128,8 @@ struct WindowFrontend::Impl {
     void idle(const Display& shown, Uint64 until);
     void pump();
     void toggle_fullscreen();
+    void write_report();
+    void restore_title(Uint64 now);
 };
 
 void WindowFrontend::Impl::open(const WindowOptions& options) {
@@ -93,6 +149,7 @@ void WindowFrontend::Impl::open(const WindowOptions& options) {
         throw NoDisplay("no display found");
     speaker.emplace();
 
+    report = options.report;
     const int scale = opening_scale(options.scale);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow("klemm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
@@ -111,6 +168,7 @@ void WindowFrontend::Impl::open(const WindowOptions& options) {
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                 kScreenHeight);
     if (!texture) throw NoDisplay(std::string("cannot draw in the window: ") + SDL_GetError());
+    watch_for_destruction(window);
     SDL_StartTextInput();
 }
 
@@ -137,6 +195,8 @@ void WindowFrontend::Impl::idle(const Display& shown, Uint64 until) {
     const Uint64 now = SDL_GetTicks64();
     if (pacer.due(shown, now)) draw(shown);
     int sleep = pacer.sleep_ms(shown, now);
+    restore_title(now);
+    if (title_until != 0) until = until == 0 ? title_until : std::min(until, title_until);
     if (until != 0) {
         const int left = until > now ? static_cast<int>(until - now) : 0;
         sleep = sleep < 0 ? left : std::min(sleep, left);
@@ -151,15 +211,32 @@ void WindowFrontend::Impl::toggle_fullscreen() {
     pacer.invalidate();
 }
 
+void WindowFrontend::Impl::write_report() {
+    if (!report) return;
+    SDL_SetWindowTitle(window, report().c_str());
+    title_until = SDL_GetTicks64() + kTitleShown;
+}
+
+void WindowFrontend::Impl::restore_title(Uint64 now) {
+    if (title_until == 0 || now < title_until) return;
+    SDL_SetWindowTitle(window, "klemm");
+    title_until = 0;
+}
+
 // Takes every event SDL holds: keys join the queue in the order typed.
 void WindowFrontend::Impl::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        note_destruction(event);
         switch (event.type) {
         case SDL_QUIT: closed = true; break;
         case SDL_KEYDOWN:
             if (is_fullscreen_toggle(event.key)) {
                 toggle_fullscreen();
+                break;
+            }
+            if (is_report_key(event.key)) {
+                if (!event.key.repeat) write_report();  // held down: once
                 break;
             }
             keys.key_down(event.key.keysym.scancode, event.key.keysym.sym, event.key.keysym.mod);
@@ -172,6 +249,7 @@ void WindowFrontend::Impl::pump() {
         }
     }
     keys.settle();
+    if (window_destroyed()) closed = true;
 }
 
 WindowFrontend::WindowFrontend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {

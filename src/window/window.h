@@ -1,8 +1,10 @@
 #pragma once
 // The window front end (SDL2): the screen scaled in a window, the PC keyboard
 // from physical keys and typed text, the speaker as a square wave.
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/frontend.h"
 
@@ -11,6 +13,9 @@ namespace platform {
 struct WindowOptions {
     int scale = 0;  // 0: the largest that fits the desktop
     bool fullscreen = false;
+    // F12, a key the program itself never receives: writes the report of the
+    // record in memory and gives the line that the title shows for a while.
+    std::function<std::string()> report;
 };
 
 struct NoDisplay : std::runtime_error {

@@ -39,7 +39,7 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
 };
 
 // main.cpp picks the front end and hands the command line its commands.
-const std::set<std::string> kMainMayUse = {"cli", "frame", "window", "png", "platform"};
+const std::set<std::string> kMainMayUse = {"cli", "frame", "window", "png", "record", "platform"};
 
 // The folders a source file includes from, with the headers named.
 std::multimap<std::string, std::string> includes_of(const fs::path& file) {

@@ -401,6 +401,53 @@ TEST_F(Window, ShowsTheProgramsIcon) {
     EXPECT_TRUE(shown == drawn) << said.substr(0, 200);
 }
 
+TEST_F(Window, EndsAsAClosedWindowWhenDestroyedFromOutside) {
+    const std::string window = start({});
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    keys("key space");
+    ASSERT_TRUE(eventually([&] { return traced("screen MENU"); }));
+    keys("windowclose " + window);  // XDestroyWindow: no close event, only errors after it
+    EXPECT_EQ(klemm_->wait_exit(), 0) << file_bytes(dir_ / "stderr");
+    EXPECT_EQ(file_bytes(dir_ / "stderr"), "");
+    EXPECT_EQ(trace().back(), "end window");
+}
+
+TEST_F(Window, F12WritesTheReportAndTheTitleSaysWhereOrWhyNot) {
+    // A folder where the report would go: it cannot be written, and says so.
+    fs::create_directories(dir_ / "klemm-bericht.pdf");
+    const std::string window = start({"--scale", "1"});
+    ASSERT_FALSE(window.empty()) << "no window named klemm";
+    const auto title = [&] { return x_->run("xdotool getwindowname " + window); };
+    keys("key space");
+    ASSERT_TRUE(eventually([&] { return traced("screen MENU"); }));
+    keys("key F12");
+    ASSERT_TRUE(eventually([&] { return title().find("kein Bericht") != std::string::npos; })) << title();
+    EXPECT_NE(title().find("klemm-bericht.pdf"), std::string::npos) << title();
+    // A few seconds later the title is the program's name again.
+    ASSERT_TRUE(eventually([&] { return title() == "klemm\n"; })) << title();
+
+    fs::remove(dir_ / "klemm-bericht.pdf");
+    keys("key F12");
+    const fs::path pdf = dir_ / "klemm-bericht.pdf";
+    ASSERT_TRUE(eventually([&] { return title().find("Bericht in " + pdf.string()) != std::string::npos; }))
+        << title();
+    EXPECT_TRUE(fs::is_regular_file(pdf));
+    EXPECT_EQ(file_bytes(pdf).substr(0, 5), "%PDF-");
+    // The record in memory, all zeros: the report says the calculation stopped.
+    if (installed("pdftotext")) {
+        const std::string text = x_->run("pdftotext '" + pdf.string() + "' -");
+        EXPECT_NE(text.find("Berechnung nicht vollständig"), std::string::npos) << text;
+    }
+
+    // F12 went to the window alone: the program took only its own keys.
+    keys("key Escape Escape");
+    EXPECT_EQ(klemm_->wait_exit(), 0) << file_bytes(dir_ / "stderr");
+    std::vector<std::string> taken;
+    for (const std::string& line : trace())
+        if (line.starts_with("key ")) taken.push_back(line);
+    EXPECT_EQ(taken, (std::vector<std::string>{"key 1 39 20", "key 2 01 1B", "key 3 01 1B"}));
+}
+
 TEST(WindowWithoutDisplay, SaysHowToRunHeadless) {
     // X11 asked for with no server to talk to; the environment comes back after.
     struct Saved {

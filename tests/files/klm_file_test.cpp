@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -145,6 +146,34 @@ TEST_F(KlmFileTest, LoadFailuresLeaveTheRecord) {
     EXPECT_EQ(bad.outcome, FileOutcome::malformed);
     EXPECT_EQ(bad.bad_line, 3);
     EXPECT_EQ(write_klm(r), write_klm(record));
+}
+
+// Saves killed part-way leave temporary files; none of them stops a save,
+// and a later save of the name removes those no save can still be writing.
+TEST_F(KlmFileTest, LeftOverTemporaryFilesNeitherBlockNorPileUp) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const auto left_over = [&](const std::string& name, long pid, const std::string& tag) {
+        const std::string file = "." + name + "." + std::to_string(pid) + "." + tag + ".tmp";
+        std::ofstream(dir / file) << "half";
+        return file;
+    };
+    // What the earlier naming left, of this process (the browser's is always
+    // 42, as this one's is its own) and of one that is gone: 100 each.
+    for (int n = 0; n < 100; ++n) {
+        left_over("probe.klm", ::getpid(), std::to_string(n));
+        left_over("PROBE.KLM", gone, std::to_string(n));
+    }
+    // A live process's, fresh: it may be saving right now. An old one of it: not.
+    const std::string in_progress = left_over("probe.klm", 1, "0123456789abcdef");
+    const std::string stale = left_over("probe.klm", 1, "fedcba9876543210");
+    fs::last_write_time(dir / stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string other_name = left_over("other.klm", gone, "0");
+
+    ASSERT_EQ(save_klm_file(dir / "probe.klm", record).outcome, FileOutcome::done);
+    EXPECT_EQ(file_bytes(dir / "probe.klm"), write_klm(record));
+    EXPECT_EQ(names(), (std::vector<std::string>{other_name, in_progress, "probe.klm"}));
 }
 
 TEST(KlmNames, TypedNamesUpToEightCharacters) {

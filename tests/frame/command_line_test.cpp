@@ -31,7 +31,7 @@ TEST(CommandLine, TakesValuesAfterAnEqualsSignToo) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     for (const char* option : {"--headless", "--keys", "--snap", "--trace", "--printer", "--scale", "--fullscreen",
-                               "--help", "--version", "calc"})
+                               "--help", "--version", "calc", "report"})
         EXPECT_NE(std::string(kUsage).find(option), std::string::npos) << option;
 }
 

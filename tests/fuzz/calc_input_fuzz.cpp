@@ -1,5 +1,6 @@
 // `klemm calc`'s NAME=VALUE settings, NUL-separated: each is taken or
-// refused, and the record keeps only what its fields can hold.
+// refused, and the record keeps only what its fields can hold; its sizing
+// gives finite answers or none.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "calc/sizing.h"
 #include "cli/calc_settings.h"
 #include "record/record.h"
 
@@ -43,5 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         rest.remove_prefix(end + 1);
     }
     check(r);
+    for (const ClampSizing& c : size_clamps(r, {300.0, 1.5}).clamps)
+        for (double v : {c.SAFETY.value_or(0), double(c.DREHMS_NEED.value_or(0)), c.PRES_NEED.value_or(0),
+                         double(c.DREHMS_MAX.value_or(0)), c.DREHM_MAX.value_or(0)})
+            if (!std::isfinite(v)) __builtin_trap();
     return 0;
 }

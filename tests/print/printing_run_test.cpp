@@ -86,15 +86,17 @@ TEST(PrintingRun, CommandDestinationGetsEachJobOnItsInput) {
 }
 
 // A destination that fails drops each job with a line on standard error;
-// the run goes on as if it had printed.
+// the run goes on as if it had printed. A folder that is missing is clear at
+// once; a command's failure only once it has run, in the background.
 TEST(PrintingRun, FailingDestinationsDropTheJob) {
     struct Case {
         const char* destination;
         const char* why;
+        bool handed_over;  // to the sender in the background, before it failed
     };
     const Case cases[] = {
-        {"no-such-folder/jobs.prn", "cannot open no-such-folder/jobs.prn: No such file or directory"},
-        {"|exit 3", "'exit 3' ended with status 3"},
+        {"no-such-folder/jobs.prn", "cannot open no-such-folder/jobs.prn: No such file or directory", false},
+        {"|exit 3", "'exit 3' ended with status 3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destination);
@@ -102,9 +104,18 @@ TEST(PrintingRun, FailingDestinationsDropTheJob) {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, std::string("klemm: print job of 77891 bytes dropped: ") + c.why + "\n" +
                                "klemm: print job of 1146 bytes dropped: " + c.why + "\n");
-        EXPECT_EQ(run.lines("print"), (std::vector<std::string>{"print dropped 77891", "print dropped 1146"}));
-        EXPECT_EQ(lines_from(run, "print dropped 77891", 3),
-                  (std::vector<std::string>{"print dropped 77891", "mode graphics", "screen MENU"}));
+        std::vector<std::string> dropped;
+        for (const std::string& line : run.lines("print"))
+            if (line.starts_with("print dropped")) dropped.push_back(line);
+        EXPECT_EQ(dropped, (std::vector<std::string>{"print dropped 77891", "print dropped 1146"}));
+        if (c.handed_over) {
+            EXPECT_EQ(lines_from(run, "key 2", 4),
+                      (std::vector<std::string>{"key 2 59 00", "print 77891", "mode graphics", "screen MENU"}));
+        } else {
+            EXPECT_EQ(run.lines("print"), dropped);
+            EXPECT_EQ(lines_from(run, "print dropped 77891", 3),
+                      (std::vector<std::string>{"print dropped 77891", "mode graphics", "screen MENU"}));
+        }
         EXPECT_EQ(run.trace.back(), "end keys");
     }
 }

@@ -1,0 +1,256 @@
+#include "calc/sizing.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "calc/decimal_comma.h"
+
+namespace {
+
+// The calculation as `klemm calc` runs it: clamp 1, then clamps 2 to 5 when
+// nothing sent the user to data entry in between.
+struct Run {
+    ResultRecord r;
+    bool clamp1 = false, clamps2to5 = false;
+    std::vector<CalcError> errors;
+
+    bool computed(int k) const { return k == 1 ? clamp1 : clamps2to5; }
+};
+
+Run run(const InputRecord& in) {
+    Run out;
+    CalcReport report = calculate_clamp1(in, out.r);
+    out.clamp1 = report.outcome == CalcOutcome::done || report.outcome == CalcOutcome::needs_entry;
+    if (report.outcome == CalcOutcome::done) {
+        report = calculate_clamps2to5(in, out.r);
+        out.clamps2to5 = report.outcome == CalcOutcome::done;
+    }
+    out.errors = std::move(report.errors);
+    return out;
+}
+
+double torque(const ResultRecord& r, int k) {
+    const double t[] = {r.DREHM1, r.DREHM2, r.DREHM3, r.DREHM4, r.DREHM5};
+    return t[k - 1];
+}
+
+double pressure(const ResultRecord& r, int k) {
+    const double p[] = {r.PRES1, r.PRES2, r.PRES3, r.PRES4, r.PRES5};
+    return p[k - 1];
+}
+
+struct Point {
+    double torque, pressure;
+};
+
+// Clamp k computed at the tightening torque x.
+std::optional<Point> at(InputRecord in, float x, int k) {
+    in.DREHMS = x;
+    const Run r = run(in);
+    if (!r.computed(k)) return {};
+    const Point p{torque(r.r, k), pressure(r.r, k)};
+    if (!std::isfinite(p.torque) || !std::isfinite(p.pressure)) return {};
+    return p;
+}
+
+// Where the values of the calculation leave the normal floats (a preload
+// of 1e-45 kN), the proportions no longer hold: each answer is checked.
+bool close_to(double got, double wanted) { return std::fabs(got / wanted - 1) <= 1e-5; }
+
+// A few float steps at most: the roundings inside the calculation move its
+// result by a few ulps either way from the proportion.
+constexpr int kNudges = 8;
+
+// The tightening torque x as a float that is no smaller (up) or no larger
+// (down) than x; empty when x lies outside the positive normal floats,
+// which hold it to their full precision.
+std::optional<float> to_float(double x, bool up) {
+    if (!(x >= FLT_MIN && x <= FLT_MAX)) return {};
+    float f = static_cast<float>(x);
+    if (up && f < x) f = std::nextafter(f, HUGE_VALF);
+    if (!up && f > x) f = std::nextafter(f, 0.0f);
+    if (!std::isfinite(f)) return {};
+    return f;
+}
+
+std::string clamp_name(int k) { return "Klemmung " + std::to_string(k); }
+std::string field(std::string_view name, int k) { return std::string(name) + std::to_string(k); }
+std::string nm(double v) { return decimal_comma(v) + " Nm"; }
+std::string nmm(double v) { return decimal_comma(v) + " N/mm²"; }
+
+struct Builder {
+    const InputRecord& in;
+    Sizing& s;
+
+    void warn(std::string f, std::string text) { s.warnings.push_back({std::move(f), std::move(text)}); }
+
+    // A reason that empties the need fields of the clamps first..last.
+    void no_need(int first, int last, const std::string& text) {
+        if (!s.request.need) return;
+        for (int k = first; k <= last; ++k) s.clamps[k - 1].need_note = text;
+    }
+    void no_max(int first, int last, const std::string& text) {
+        for (int k = first; k <= last; ++k) s.clamps[k - 1].max_note = text;
+    }
+    void nothing(int first, int last, std::string f, const std::string& text) {
+        no_need(first, last, text);
+        no_max(first, last, text);
+        warn(std::move(f), text);
+    }
+
+    // T and S as asked for: valid, or a warning and no need fields.
+    bool need_asked() {
+        if (!s.request.need) return false;
+        const double T = *s.request.need, S = s.request.safety;
+        std::string why;
+        if (!std::isfinite(T) || !(T > 0)) {
+            why = "Gefordertes Drehmoment T muss eine endliche Zahl über 0 sein";
+            warn("T", why);
+        } else if (!std::isfinite(S) || !(S > 0)) {
+            why = "Sicherheit S muss eine endliche Zahl über 0 sein";
+            warn("S", why);
+        }
+        if (why.empty()) return true;
+        no_need(1, kSizedClamps, why);
+        return false;
+    }
+
+    // The permissible pressure of a group of clamps that share it: a
+    // positive finite number, or a reason and no largest tightening torque.
+    void check_permissible(int first, int last, std::string_view other) {
+        const float zul = s.clamps[first - 1].PRES_ZUL.value();
+        if (std::isfinite(zul) && zul > 0) return;
+        const std::string_view source = zul == in.WPZUL ? std::string_view("WPZUL") : other;
+        const std::string who = first == last ? clamp_name(first) : "Klemmungen 2 bis 5";
+        const std::string text =
+            "Zulässige Flächenpressung " + std::string(source) +
+            (std::isfinite(zul) ? " = " + nmm(zul) + ": jede Vorspannung überschreitet sie"
+                                : " ist keine endliche Zahl") +
+            ", kein größtes Anzugsmoment der " + who;
+        no_max(first, last, text);
+        warn(std::string(source), text);
+    }
+
+    void need(int k, const Point& now) {
+        ClampSizing& c = s.clamps[k - 1];
+        const double T = *s.request.need, target = s.request.safety * T;
+        c.SAFETY = now.torque / T;
+        std::optional<float> f = to_float(in.DREHMS * (target / now.torque), true);
+        for (int step = 0; f; ++step) {
+            const std::optional<Point> p = at(in, *f, k);
+            if (!p) break;
+            if (p->torque >= target || step == kNudges) {
+                if (!close_to(p->torque, target)) break;
+                c.DREHMS_NEED = *f;
+                c.PRES_NEED = p->pressure;
+                return;
+            }
+            f = to_float(std::nextafter(*f, HUGE_VALF), true);
+        }
+        c.need_note = "Das Anzugsmoment der " + clamp_name(k) + " für " + nm(target) +
+                      " liegt außerhalb des Rechenbereichs";
+        warn(field("DREHMS_NEED", k), c.need_note);
+    }
+
+    void max(int k, const Point& now) {
+        ClampSizing& c = s.clamps[k - 1];
+        const float zul = *c.PRES_ZUL;
+        if (!c.max_note.empty()) return;  // the permissible pressure allows none
+        if (!(now.pressure > 0)) {
+            c.max_note = "Flächenpressung der " + clamp_name(k) + " nicht positiv (" + nmm(now.pressure) +
+                         "): kein größtes Anzugsmoment";
+            warn(field("PRES", k), c.max_note);
+            return;
+        }
+        // Clamp 1's contact pressure grows with the root of the preload.
+        const double ratio = k == 1 ? std::pow(zul / now.pressure, 2) : zul / now.pressure;
+        std::optional<float> f = to_float(in.DREHMS * ratio, false);
+        for (int step = 0; f; ++step) {
+            const std::optional<Point> p = at(in, *f, k);
+            if (!p) break;
+            if (p->pressure < zul || step == kNudges) {
+                if (!close_to(p->pressure, zul)) break;
+                c.DREHMS_MAX = *f;
+                if (now.torque > 0) c.DREHM_MAX = p->torque;
+                return;
+            }
+            f = to_float(std::nextafter(*f, 0.0f), false);
+        }
+        c.max_note = "Das größte Anzugsmoment der " + clamp_name(k) + " liegt außerhalb des Rechenbereichs";
+        warn(field("DREHMS_MAX", k), c.max_note);
+    }
+
+    // The screens mark every clamp against WPZUL and KPZUL, though clamps 2
+    // to 5 are of another material than clamp 1's jaws.
+    void compare_rules(int k, double p) {
+        // Clamp 1's rule is the screens' own; a permissible pressure that
+        // allows nothing has its warning already.
+        if (k == 1 || !s.clamps[k - 1].max_note.empty()) return;
+        const bool marked = in.WPZUL <= p || in.KPZUL <= p;
+        const bool above = *s.clamps[k - 1].PRES_ZUL <= p;
+        const std::string at_pres = "Flächenpressung " + nmm(p) + " der " + clamp_name(k);
+        if (above && !marked)
+            warn(field("PRES", k), at_pres + " erreicht KL25ZUL = " + nmm(in.KL25ZUL) +
+                                       "; die Markierung *> der Gegenüberstellung prüft nur WPZUL und KPZUL");
+        else if (marked && !above)
+            warn(field("PRES", k), at_pres + ": die Markierung *> der Gegenüberstellung kommt von KPZUL = " +
+                                       nmm(in.KPZUL) + " der Klemmbacken von Klemmung 1; zulässig für " +
+                                       clamp_name(k) + " ist " + nmm(*s.clamps[k - 1].PRES_ZUL));
+    }
+
+    void clamp(int k, const ResultRecord& r, bool asked) {
+        const Point now{torque(r, k), pressure(r, k)};
+        compare_rules(k, now.pressure);
+        if (!(now.torque > 0)) {
+            const std::string text = clamp_name(k) + " überträgt bei " + nm(in.DREHMS) +
+                                     " Anzugsmoment kein Drehmoment (" + nm(now.torque) +
+                                     "): keine Auslegung nach dem Drehmoment";
+            if (asked) s.clamps[k - 1].need_note = text;
+            warn(field("DREHM", k), text);
+        } else if (asked) {
+            need(k, now);
+        }
+        max(k, now);
+    }
+};
+
+}  // namespace
+
+float permissible_pressure(const InputRecord& in, int clamp) {
+    if (clamp == 1) return std::min(in.WPZUL, in.KPZUL);
+    return in.KL25ZUL != 0 ? std::min(in.WPZUL, in.KL25ZUL) : in.WPZUL;
+}
+
+Sizing size_clamps(const InputRecord& in, const SizingRequest& request) {
+    Sizing s;
+    s.request = request;
+    s.DREHMS = in.DREHMS;
+    for (int k = 1; k <= kSizedClamps; ++k) s.clamps[k - 1].PRES_ZUL = permissible_pressure(in, k);
+    Builder b{in, s};
+    const bool asked = b.need_asked();
+
+    // The proportions need a preload to start from.
+    if (!std::isfinite(in.DREHMS) || !(in.DREHMS > 0)) {
+        b.nothing(1, kSizedClamps, "DREHMS",
+                  "Ohne ein Anzugsmoment DREHMS über 0 keine Auslegung (DREHMS = " + nm(in.DREHMS) + ")");
+        return s;
+    }
+    const Run now = run(in);
+    if (!now.clamp1) {
+        for (const CalcError& e : now.errors)
+            b.nothing(1, kSizedClamps, e.field, "Berechnung unvollständig: " + e.text);
+        return s;
+    }
+    if (!now.clamps2to5)
+        for (const CalcError& e : now.errors)
+            b.nothing(2, kSizedClamps, e.field, "Berechnung der Klemmungen 2 bis 5 unvollständig: " + e.text);
+
+    b.check_permissible(1, 1, "KPZUL");
+    if (now.clamps2to5) b.check_permissible(2, kSizedClamps, "KL25ZUL");
+    for (int k = 1; k <= kSizedClamps; ++k)
+        if (now.computed(k)) b.clamp(k, now.r, asked);
+    return s;
+}

@@ -1,0 +1,128 @@
+#include "cli/report_command.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
+#include "files/klm_file.h"
+#include "cli/calc_settings.h"
+#include "cli/standard_output.h"
+#include "platform/cp437.h"
+#include "platform/file_store.h"
+#include "report/pdf/report_pdf.h"
+#include "report/report_data.h"
+#include "report/report_layout.h"
+#include "screen/text_field.h"
+
+namespace fs = std::filesystem;
+
+const char* const kReportUsage = "klemm report [FILE.klm] [NAME=VALUE ...] OUT.pdf";
+
+namespace {
+
+bool ends_with_pdf(std::string_view name) {
+    if (name.size() < 5) return false;
+    std::string end(name.substr(name.size() - 4));
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".pdf";
+}
+
+const char* const kHelp =
+    "usage: klemm report [FILE.klm] [NAME=VALUE ...] OUT.pdf\n"
+    "\n"
+    "The record of one case of klemm calc (the data file, then the settings)\n"
+    "as an A4 PDF report: inputs, results and verdicts, the comparison chart,\n"
+    "the measured data, warnings. OUT.pdf is replaced only once the new report\n"
+    "is written whole. Exit status 0 written; 3 written, but the calculation\n"
+    "stopped or refused an input (the report names the fields); 1 a data file\n"
+    "that cannot be read or an output that cannot be written; 2 usage.\n";
+
+}  // namespace
+
+std::string write_report(const InputRecord& in, const std::string& file_name, const fs::path& out, bool* complete) {
+    const report::ReportData data = report::report_data(in, file_name);
+    if (complete) *complete = data.clamps2to5;
+    std::string pdf;
+    try {
+        pdf = report::render_pdf(report::layout_report(data));
+    } catch (const std::runtime_error& e) {
+        return std::string("cannot make the PDF: ") + e.what();
+    }
+    const fs::path folder = out.has_parent_path() ? out.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return folder.string() + ": no such folder";
+    errno = 0;
+    if (!platform::replace_file(out, pdf)) {
+        const int error = errno;
+        return out.string() + ": cannot write the file" + (error ? std::string(" (") + std::strerror(error) + ")" : "");
+    }
+    return {};
+}
+
+std::string report_from_window(const InputRecord& in) {
+    const std::string_view dateiname = field_text(in.DATEINAME);
+    fs::path out = "klemm-bericht.pdf";
+    if (!dateiname.empty()) out = path_of(dateiname).replace_extension(".pdf");
+    const std::string why = write_report(in, platform::from_cp437(dateiname), out);
+    std::error_code ec;
+    const fs::path shown = fs::absolute(out, ec);
+    // Plain ASCII around the path: X keeps a title it cannot convert to the
+    // locale's characters from the window manager.
+    if (why.empty()) return "klemm: Bericht in " + (ec ? out : shown).string();
+    return "klemm: kein Bericht, " + why;
+}
+
+int run_report_command(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") return write_stdout(kHelp, "klemm report") ? 0 : 1;
+    std::vector<std::string_view> settings;
+    std::vector<std::string> files;
+    for (const std::string& a : args) {
+        if (a.find('=') != std::string::npos && a.rfind("--", 0) != 0) settings.push_back(a);
+        else if (a.rfind("-", 0) == 0) {
+            std::fprintf(stderr, "klemm report: unknown option '%s'\nusage: %s\n", a.c_str(), kReportUsage);
+            return 2;
+        } else files.push_back(a);
+    }
+    if (files.empty() || files.size() > 2 || !ends_with_pdf(files.back())) {
+        const char* what = files.empty()       ? "the report's file OUT.pdf is missing"
+                           : files.size() > 2 ? "one data file and one report file at most"
+                                              : "the report's file must end in .pdf";
+        std::fprintf(stderr, "klemm report: %s\nusage: %s\n", what, kReportUsage);
+        return 2;
+    }
+    // A bad setting is a usage error even where the data file cannot be read.
+    try {
+        InputRecord scratch{};
+        for (std::string_view s : settings) apply_setting(scratch, s);
+    } catch (const SettingError& e) {
+        std::fprintf(stderr, "klemm report: %s\n", e.what());
+        return 2;
+    }
+    InputRecord in{};
+    std::string file_name;
+    if (files.size() == 2) {
+        const std::string& file = files.front();
+        const FileResult read = load_klm_file(file, in);
+        if (read.outcome == FileOutcome::cannot_open) {
+            std::fprintf(stderr, "klemm report: %s: cannot open the file\n", file.c_str());
+            return 1;
+        }
+        if (read.outcome == FileOutcome::malformed) {
+            std::fprintf(stderr, "klemm report: %s: line %d: malformed\n", file.c_str(), read.bad_line);
+            return 1;
+        }
+        file_name = fs::path(file).filename().string();
+    }
+    for (std::string_view s : settings) apply_setting(in, s);
+    bool complete = false;
+    const std::string why = write_report(in, file_name, files.back(), &complete);
+    if (!why.empty()) {
+        std::fprintf(stderr, "klemm report: %s\n", why.c_str());
+        return 1;
+    }
+    return complete ? 0 : 3;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// `klemm report [FILE.klm] [NAME=VALUE ...] OUT.pdf`: the record of one case
+// of `klemm calc` as an A4 PDF report; and the same report of the record in
+// memory, for the window's F12.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "record/record.h"
+
+extern const char* const kReportUsage;
+
+// args are those after "report". Status 0 written, 3 written but the
+// calculation stopped or refused, 1 a data file that cannot be read or an
+// output that cannot be written (nothing written then), 2 usage.
+int run_report_command(const std::vector<std::string>& args);
+
+// Writes the report of in to out, replacing an older file only once the
+// whole new one is on the disk. file_name names the data in the head (UTF-8,
+// may be empty). Returns the reason it failed, empty when written.
+std::string write_report(const InputRecord& in, const std::string& file_name, const std::filesystem::path& out,
+                         bool* complete = nullptr);
+
+// What F12 in the window does: the report of in beside its data file
+// (NAME.pdf for DATEINAME NAME.klm) or as klemm-bericht.pdf in the working
+// directory; returns the line for the window's title.
+std::string report_from_window(const InputRecord& in);

@@ -1,0 +1,30 @@
+#pragma once
+// The sizing options of the command line: `--need T` (the torque the joint
+// must transmit, Nm) and `--safety S` (the slip safety asked for, default 1),
+// each also as `--option=VALUE`.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/sizing.h"
+#include "cli/calc_settings.h"
+
+// A finite number above 0; throws SettingError naming the option otherwise.
+double parse_need(std::string_view value);
+double parse_safety(std::string_view value);
+
+struct SizingOptions {
+    std::optional<double> need, safety;
+
+    // When args[i] is --need or --safety: takes it and its value (i then
+    // points at the last argument taken) and returns true. Throws
+    // SettingError for a missing or bad value or an option given twice.
+    bool take(const std::vector<std::string>& args, std::size_t& i);
+
+    // Whether sizing was asked for at all.
+    bool any() const { return need || safety; }
+    // The request; throws SettingError for --safety without --need.
+    SizingRequest request() const;
+};

@@ -1,0 +1,124 @@
+#include "cli/sizing_output.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "platform/utf8.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+template <typename T>
+std::string shortest(T v) {
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
+
+// A float as the double of its own shortest decimal, so that the document
+// prints 38.09254 for the float and not the double nearest to it.
+double as_printed(float v) { return std::strtod(shortest(v).c_str(), nullptr); }
+
+ordered_json json_value(const std::optional<float>& v) { return v ? ordered_json(as_printed(*v)) : ordered_json(); }
+ordered_json json_value(const std::optional<double>& v) { return v ? ordered_json(*v) : ordered_json(); }
+
+template <typename T>
+std::string csv_value(const std::optional<T>& v) {
+    return v ? shortest(*v) : std::string();
+}
+
+// A clamp's fields in output order, each once for JSON, CSV and table.
+template <typename Visit>
+void each_field(const ClampSizing& c, bool with_need, Visit visit) {
+    if (with_need) {
+        visit("DREHMS_NEED", c.DREHMS_NEED);
+        visit("PRES_NEED", c.PRES_NEED);
+    }
+    visit("PRES_ZUL", c.PRES_ZUL);
+    if (with_need) visit("SAFETY", c.SAFETY);
+    visit("DREHMS_MAX", c.DREHMS_MAX);
+    visit("DREHM_MAX", c.DREHM_MAX);
+}
+
+std::string table_value(const std::optional<float>& v) { return v ? shortest(*v) : "-"; }
+std::string table_value(const std::optional<double>& v) {
+    if (!v) return "-";
+    char text[400];
+    std::snprintf(text, sizeof text, "%.3f", *v);  // as the result screens show torques and pressures
+    return text;
+}
+
+// Left-aligned in width characters, at least one blank after it.
+std::string padded(const std::string& text, std::size_t width) {
+    const std::size_t chars = platform::utf8_length(text);
+    return text + std::string(width > chars ? width - chars : 1, ' ');
+}
+
+}  // namespace
+
+ordered_json sizing_json(const Sizing& s) {
+    const bool with_need = s.request.need.has_value();
+    ordered_json out = ordered_json::object();
+    if (with_need) {
+        out["T"] = *s.request.need;
+        out["S"] = s.request.safety;
+    }
+    for (int k = 1; k <= kSizedClamps; ++k) {
+        ordered_json clamp = ordered_json::object();
+        each_field(s.clamps[k - 1], with_need, [&](const char* name, const auto& v) { clamp[name] = json_value(v); });
+        out[std::to_string(k)] = clamp;
+    }
+    return out;
+}
+
+ordered_json warnings_json(const std::vector<CalcError>& warnings) {
+    ordered_json out = ordered_json::array();
+    for (const CalcError& w : warnings) out.push_back({{"field", w.field}, {"text", w.text}});
+    return out;
+}
+
+std::vector<std::string> sizing_csv_header(bool with_need) {
+    std::vector<std::string> out;
+    if (with_need) out = {"T", "S"};
+    const ClampSizing none;
+    for (int k = 1; k <= kSizedClamps; ++k)
+        each_field(none, with_need, [&](const char* name, const auto&) { out.push_back(name + std::to_string(k)); });
+    return out;
+}
+
+std::vector<std::string> sizing_csv_values(const Sizing& s) {
+    const bool with_need = s.request.need.has_value();
+    std::vector<std::string> out;
+    if (with_need) out = {shortest(*s.request.need), shortest(s.request.safety)};
+    for (const ClampSizing& c : s.clamps)
+        each_field(c, with_need, [&](const char*, const auto& v) { out.push_back(csv_value(v)); });
+    return out;
+}
+
+std::string sizing_table(const Sizing& s) {
+    const bool with_need = s.request.need.has_value();
+    std::string out = "sizing:";
+    if (with_need) out += " T " + shortest(*s.request.need) + " Nm, S " + shortest(s.request.safety);
+    out += "\n";
+    constexpr std::size_t kWidth = 13;
+    std::string head = "  " + padded("clamp", 7);
+    each_field(ClampSizing{}, with_need, [&](const char* name, const auto&) {
+        head += padded(name, kWidth);
+        if (std::string_view(name) == "PRES_NEED") head += padded("", 10);  // the verdict
+    });
+    out += head.substr(0, head.find_last_not_of(' ') + 1) + "\n";
+    for (int k = 1; k <= kSizedClamps; ++k) {
+        const ClampSizing& c = s.clamps[k - 1];
+        std::string row = "  " + padded(std::to_string(k), 7);
+        each_field(c, with_need, [&](const char* name, const auto& v) {
+            row += padded(table_value(v), kWidth);
+            if (std::string_view(name) == "PRES_NEED")
+                row += padded(c.PRES_NEED ? (c.pressure_ok() ? "zulässig" : "zu groß") : "", 10);
+        });
+        out += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+    }
+    return out;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What a report shows: the record, what the calculation made of it, and the
+// head's file name, date and version. The layout draws from this alone.
+#include <string>
+#include <vector>
+
+#include "calc/berechnung.h"
+#include "record/record.h"
+#include "record/results.h"
+
+namespace report {
+
+struct ReportData {
+    InputRecord input{};
+    ResultRecord result{};
+    bool clamp1 = false;               // clamp 1's results computed
+    bool clamps2to5 = false;           // clamps 2 to 5 computed too
+    CalcOutcome outcome = CalcOutcome::done;  // of the last stage run
+    std::vector<CalcError> errors;     // the fields that stopped or refused it
+    std::vector<CalcError> warnings;   // as `klemm calc` gives them
+    std::vector<CalcError> plausibility;  // the broken rules of data entry
+    std::string file_name;             // UTF-8, empty without a data file
+    std::string date;                  // "24.12.2026"
+    std::string version;               // the program's
+};
+
+// Runs the calculation on a copy of in, as one case of `klemm calc`, and
+// gathers its errors, warnings and the plausibility messages. file_name is
+// the data file's name for the head (UTF-8, may be empty).
+ReportData report_data(const InputRecord& in, std::string file_name);
+
+// The broken plausibility rules of the clamp 2 to 5 form, all of them, in
+// their order; each names the field it judges.
+std::vector<CalcError> plausibility_messages(const InputRecord& in);
+
+// Today's date as "dd.mm.yyyy", local time; SOURCE_DATE_EPOCH, when set,
+// gives the day instead (in UTC), so that a report can be made again alike.
+std::string report_date();
+
+// Whether a pressure earns the comparison screen's "*)": it reaches the
+// permissible pressure of the shaft or of clamp 1's jaw.
+bool pressure_too_high(const InputRecord& in, double pressure);
+
+}  // namespace report

@@ -1,0 +1,122 @@
+// Sizing on the command line: --need and --safety, the JSON object, the CSV
+// columns and the table; the answers fed back into `klemm calc` itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/sizing_options.h"
+#include "cli/sizing_output.h"
+#include "support/calc_run.h"
+#include "support/reference_cases.h"
+
+namespace {
+
+const std::vector<std::string> kReference = {
+    "DKGEW=10", "DREHMS=50", "MY=0.15", "DWELLE=40", "BKHOEHE=30", "KLWINKEL=30", "WELMODUL=2.1e5",
+    "KEMODUL=210000", "L1=35", "L2=45", "B=36", "WPZUL=600", "KPZUL=600",
+};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+nlohmann::json calc_json(const std::vector<std::string>& args) {
+    const CalcRun o = run_calc(with(args, {"--json"}));
+    EXPECT_EQ(o.status, 0) << o.out << o.err;
+    return nlohmann::json::parse(o.out);
+}
+
+// A number as the output printed it, to be typed back in.
+std::string printed(const nlohmann::json& number) { return number.dump(); }
+
+TEST(SizingCommand, AnswersFedBackIntoTheCalculation) {
+    const nlohmann::json sized = calc_json(with(kReference, {"--need", "300", "--safety=1.5"}));
+    EXPECT_EQ(sized["sizing"]["T"], 300);
+    EXPECT_EQ(sized["sizing"]["S"], 1.5);
+    EXPECT_EQ(sized["warnings"], nlohmann::json::array());
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE("clamp " + std::to_string(k));
+        const nlohmann::json& c = sized["sizing"][std::to_string(k)];
+        const std::string drehm = "DREHM" + std::to_string(k), pres = "PRES" + std::to_string(k);
+        const nlohmann::json at_need = calc_json(with(kReference, {"DREHMS=" + printed(c["DREHMS_NEED"])}));
+        EXPECT_GE(at_need["result"][drehm].get<double>(), 450);
+        EXPECT_NEAR(at_need["result"][drehm].get<double>(), 450, 450e-6);
+        EXPECT_EQ(at_need["result"][pres], c["PRES_NEED"]);
+        const nlohmann::json at_max = calc_json(with(kReference, {"DREHMS=" + printed(c["DREHMS_MAX"])}));
+        EXPECT_LT(at_max["result"][pres].get<double>(), 600);
+        EXPECT_NEAR(at_max["result"][pres].get<double>(), 600, 600e-6);
+        EXPECT_EQ(at_max["result"][drehm], c["DREHM_MAX"]);
+    }
+}
+
+TEST(SizingCommand, TextTableAndWarnings) {
+    const CalcRun o = run_calc(with(kReference, {"KL25ZUL=30", "--need=300"}));
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("sizing: T 300 Nm, S 1\n"
+                         "  clamp  DREHMS_NEED  PRES_NEED              PRES_ZUL     SAFETY       DREHMS_MAX   DREHM_MAX\n"
+                         "  1      28.859678    745.133      zu groß   600          1.733        18.712276    194.516\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("  5      25.39542     22.105       zulässig  30 "), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("warnings:\n  PRES2      Flächenpressung 38,1 N/mm² der Klemmung 2 erreicht KL25ZUL"),
+              std::string::npos)
+        << o.out;
+}
+
+TEST(SizingCommand, WithoutOptionsTheDocumentIsUnchanged) {
+    const CalcRun o = run_calc(with(kReference, {"--json"}));
+    EXPECT_EQ(o.out.find("sizing"), std::string::npos);
+    EXPECT_EQ(o.out.find("warnings"), std::string::npos);
+}
+
+TEST(SizingCommand, OptionErrorsAreUsageErrors) {
+    const std::vector<std::string> bad[] = {
+        {"--need", "0"},   {"--need", "-300"}, {"--need=inf"},  {"--need", "nan"},    {"--need", "300Nm"},
+        {"--need="},       {"--need"},         {"--safety", "2"}, {"--need", "300", "--safety", "0"},
+        {"--need", "1", "--need", "2"},
+    };
+    for (const auto& args : bad) {
+        const CalcRun o = run_calc(with(kReference, args));
+        EXPECT_EQ(o.status, 2) << args[0];
+        EXPECT_NE(o.err.find("klemm calc: --"), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(run_calc(with(kReference, {"--need", "+2.5e2"})).status, 0);
+    EXPECT_EQ(parse_need("2.5e2"), 250);
+    EXPECT_THROW(parse_safety("1,5"), SettingError);
+}
+
+TEST(SizingOutput, JsonAndCsvWithAndWithoutTheNeed) {
+    InputRecord in = reference_case();
+    const Sizing rated = size_clamps(in, {});
+    const nlohmann::ordered_json j = sizing_json(rated);
+    EXPECT_FALSE(j.contains("T"));
+    std::vector<std::string> keys;
+    for (const auto& [name, v] : j["1"].items()) keys.push_back(name);
+    EXPECT_EQ(keys, (std::vector<std::string>{"PRES_ZUL", "DREHMS_MAX", "DREHM_MAX"}));
+    EXPECT_EQ(sizing_csv_header(false).size(), 15u);
+    EXPECT_EQ(sizing_csv_values(rated).size(), 15u);
+    EXPECT_EQ(sizing_csv_header(false)[1], "DREHMS_MAX1");
+
+    // Nothing to answer: nulls in the JSON, empty CSV fields.
+    in.DREHMS = 0;
+    const Sizing none = size_clamps(in, {300, 1.5});
+    const std::vector<std::string> header = sizing_csv_header(true), values = sizing_csv_values(none);
+    ASSERT_EQ(header.size(), 32u);
+    ASSERT_EQ(values.size(), header.size());
+    EXPECT_EQ(header.front(), "T");
+    EXPECT_EQ(header[2], "DREHMS_NEED1");
+    EXPECT_EQ(header.back(), "DREHM_MAX5");
+    EXPECT_EQ(values[0], "300");
+    EXPECT_EQ(values[1], "1.5");
+    EXPECT_EQ(values[2], "");
+    EXPECT_EQ(values[4], "600") << "PRES_ZUL1 is known without a preload";
+    EXPECT_TRUE(sizing_json(none)["3"]["DREHMS_NEED"].is_null());
+    EXPECT_EQ(warnings_json(none.warnings)[0]["field"], "DREHMS");
+}
+
+}  // namespace

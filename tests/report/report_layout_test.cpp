@@ -1,0 +1,208 @@
+// The report's model: pages that stay on the paper whatever the record, a
+// JSON form that carries every operation, round axes, and the warnings.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <regex>
+#include <set>
+#include <variant>
+
+#include "cli/report_command.h"
+#include "report/axis.h"
+#include "report/document_json.h"
+#include "report/report_data.h"
+#include "report/report_layout.h"
+#include "support/reference_cases.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace report;
+
+InputRecord with_series(InputRecord in) {
+    in.ZAHLM = in.ZAHL1 = in.ZAHL2 = in.ZAHL3 = in.ZAHL4 = in.ZAHL5 = 10;
+    for (int i = 1; i <= 10; ++i) {
+        in.MOM[i] = 10.0f * static_cast<float>(i);
+        in.KL1[i] = in.KL2[i] = 50.0f * static_cast<float>(i);
+        in.KL3[i] = -20.0f * static_cast<float>(i);  // a series below zero
+        in.KL4[i] = 1e6f;
+        in.KL5[i] = static_cast<float>(i % 3);
+    }
+    return in;
+}
+
+InputRecord obtuse_case() {  // the support force below zero: the polygon turns over
+    InputRecord in = reference_case();
+    in.KLWINKEL = 120;
+    return in;
+}
+
+InputRecord huge_case() {
+    InputRecord in = reference_case();
+    in.DREHMS = 3e7f;  // results far above any screen's scale
+    in.WPZUL = in.KPZUL = -1;
+    return in;
+}
+
+bool inside(double x, double y) { return x >= 0 && x <= kA4Width && y >= 0 && y <= kA4Height; }
+
+// Whether an operation's anchors lie on the page, and how far a text's wrap reaches.
+struct OnPage {
+    bool operator()(const Text& t) const {
+        const double reach = t.align == Align::left ? t.x + t.wrap : t.align == Align::right ? t.x - t.wrap : t.x;
+        return inside(t.x, t.y) && inside(reach, t.y) && !t.text.empty();
+    }
+    bool operator()(const Line& l) const { return inside(l.x1, l.y1) && inside(l.x2, l.y2); }
+    bool operator()(const Rect& r) const { return inside(r.x, r.y) && inside(r.x + r.w, r.y + r.h) && r.w >= 0; }
+    bool operator()(const Polyline& p) const {
+        return std::all_of(p.points.begin(), p.points.end(), [](const Point& at) { return inside(at.x, at.y); });
+    }
+};
+
+bool has_text(const Document& d, const std::string& s) {
+    for (const Page& p : d.pages)
+        for (const Op& op : p.ops)
+            if (const Text* t = std::get_if<Text>(&op); t && t->text == s) return true;
+    return false;
+}
+
+TEST(ReportLayout, EveryOperationStaysOnThePaper) {
+    const InputRecord records[] = {InputRecord{}, reference_case(), with_series(reference_case()),
+                                   with_series(huge_case()), unequal_moduli_case(), obtuse_case()};
+    for (const InputRecord& in : records) {
+        const Document doc = layout_report(report_data(in, "PROBE.klm"));
+        ASSERT_FALSE(doc.pages.empty());
+        const nlohmann::ordered_json j = to_json(doc);
+        for (std::size_t p = 0; p < doc.pages.size(); ++p)
+            for (std::size_t i = 0; i < doc.pages[p].ops.size(); ++i)
+                EXPECT_TRUE(std::visit(OnPage{}, doc.pages[p].ops[i])) << "page " << p + 1 << ": " << j["pages"][p]["ops"][i];
+    }
+}
+
+TEST(ReportLayout, SectionsFollowWhatWasComputed) {
+    struct Case {
+        InputRecord in;
+        bool results, comparison, measured, incomplete;
+    };
+    InputRecord needs_entry = reference_case();
+    needs_entry.MY = 0;
+    const Case cases[] = {
+        {InputRecord{}, false, false, false, true},
+        {needs_entry, true, false, false, true},
+        {reference_case(), true, true, false, false},
+        {with_series(reference_case()), true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        const Document doc = layout_report(report_data(c.in, ""));
+        EXPECT_EQ(has_text(doc, "Ergebnisse"), c.results);
+        EXPECT_EQ(has_text(doc, "Gegenüberstellung der Klemmungen"), c.comparison);
+        EXPECT_EQ(has_text(doc, "Messdaten: Drehmomentverlauf"), c.measured);
+        EXPECT_EQ(has_text(doc, "Berechnung nicht vollständig"), c.incomplete);
+        EXPECT_TRUE(has_text(doc, "Eingabedaten"));
+        EXPECT_TRUE(has_text(doc, "Hinweise"));
+    }
+}
+
+TEST(ReportLayout, JsonCarriesEveryOperation) {
+    const Document doc = layout_report(report_data(with_series(reference_case()), "PROBE.klm"));
+    const nlohmann::ordered_json j = to_json(doc);
+    EXPECT_EQ(j["format"], "klemm-report");
+    EXPECT_EQ(j["version"], 1);
+    EXPECT_NEAR(j["width"].get<double>(), 595.276, 1e-3);
+    ASSERT_EQ(j["pages"].size(), doc.pages.size());
+    std::set<std::string> kinds;
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        const auto& ops = j["pages"][p]["ops"];
+        ASSERT_EQ(ops.size(), doc.pages[p].ops.size());
+        for (const auto& op : ops) {
+            kinds.insert(op["op"].get<std::string>());
+            for (const char* colour : {"colour", "fill", "stroke"})
+                if (op.contains(colour) && !op[colour].is_null()) {
+                    EXPECT_TRUE(std::regex_match(op[colour].get<std::string>(), std::regex("#[0-9a-f]{6}"))) << op;
+                }
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"text", "line", "rect", "polyline"}));
+    // One op of each kind, field by field.
+    const auto& first = j["pages"][0]["ops"][0];
+    EXPECT_EQ(first["op"], "text");
+    EXPECT_EQ(first["text"], "Kraftschlüssige Klemmungen von Wellen und Achsen");
+    EXPECT_EQ(first["bold"], true);
+    EXPECT_EQ(first["align"], "left");
+    EXPECT_EQ(first["font"], "sans");
+    EXPECT_EQ(first["colour"], "#000000");
+}
+
+TEST(ReportAxis, RoundStepsThatTakeInEveryValueAndZero) {
+    struct Case {
+        double low, high;
+        double from, to, step;
+        const char* second_label;
+    };
+    const Case cases[] = {
+        {0, 590.658, 0, 600, 200, "200"}, {0, 980.783, 0, 1000, 200, "200"}, {0, 0, 0, 1, 0.2, "0.2"},
+        {-5, 12, -5, 15, 5, "0"},         {0.1, 0.37, 0, 0.4, 0.1, "0.1"},   {20, 20, 0, 20, 5, "5"},
+        {-40, -10, -40, 0, 10, "-30"},
+    };
+    for (const Case& c : cases) {
+        const Axis a = nice_axis(c.low, c.high);
+        EXPECT_DOUBLE_EQ(a.low, c.from) << c.low << " " << c.high;
+        EXPECT_DOUBLE_EQ(a.high, c.to) << c.low << " " << c.high;
+        EXPECT_NEAR(a.step, c.step, 1e-12) << c.low << " " << c.high;
+        ASSERT_GE(a.ticks().size(), 2u);
+        EXPECT_EQ(a.label(a.ticks()[1]), c.second_label);
+    }
+}
+
+TEST(ReportData, PlausibilityMessagesEachBrokenRuleWithItsField) {
+    InputRecord in = reference_case();  // M10, D 40, L1 35, L2 45, B 36, H 0
+    std::vector<CalcError> got = plausibility_messages(in);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].field, "H");
+    EXPECT_EQ(got[0].text, "Das Verhältnis h/D sollte 1.6-2 sein");
+    in.H = 72;
+    EXPECT_TRUE(plausibility_messages(in).empty());
+    EXPECT_EQ(plausibility_messages(InputRecord{}).size(), 4u);  // all but rule 5 with M 0
+}
+
+TEST(ReportData, PlausibilityMessagesTheWarningsHoldAreNotListedTwice) {
+    ReportData d = report_data(reference_case(), "");
+    ASSERT_EQ(d.plausibility.size(), 1u);
+    const auto count = [](const Document& doc, const std::string& s) {
+        int n = 0;
+        for (const Page& p : doc.pages)
+            for (const Op& op : p.ops)
+                if (const Text* t = std::get_if<Text>(&op); t && t->text == s) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(layout_report(d), d.plausibility[0].text), 1);
+    d.warnings.push_back(d.plausibility[0]);
+    d.warnings.push_back({"PRES1", "Flächenpressung 980.783 N/mm² erreicht die zulässige"});
+    const Document doc = layout_report(d);
+    EXPECT_EQ(count(doc, d.plausibility[0].text), 1);
+    EXPECT_EQ(count(doc, "Flächenpressung 980.783 N/mm² erreicht die zulässige"), 1);
+}
+
+// F12 in the window: beside the data file in use, else a name of its own.
+TEST(ReportFromWindow, BesideTheDataFileElseKlemmBericht) {
+    const fs::path dir = fs::temp_directory_path() / ("klemm-f12-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);
+    InputRecord in = reference_case();
+    const std::string unnamed = report_from_window(in);
+    std::snprintf(in.DATEINAME, sizeof in.DATEINAME, "PROBE.klm");
+    const std::string named = report_from_window(in);
+    fs::current_path(was);
+    EXPECT_EQ(unnamed, "klemm: Bericht in " + (dir / "klemm-bericht.pdf").string());
+    EXPECT_EQ(named, "klemm: Bericht in " + (dir / "PROBE.pdf").string());
+    EXPECT_TRUE(fs::file_size(dir / "klemm-bericht.pdf") > 1000);
+    EXPECT_TRUE(fs::file_size(dir / "PROBE.pdf") > 1000);
+    fs::remove_all(dir);
+}
+
+}  // namespace
