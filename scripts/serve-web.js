@@ -13,7 +13,8 @@ const FILES = {
   '/klemm.wasm': 'application/wasm',
 };
 // What the report's PDF needs, loaded on first use.
-for (const name of ['report_pdf.js', 'pdf-lib.min.js', 'fontkit.umd.min.js']) FILES['/report/' + name] = FILES['/klemm.js'];
+for (const name of ['klemm_report.js', 'report_pdf.js', 'pdf-lib.min.js', 'fontkit.umd.min.js']) FILES['/report/' + name] = FILES['/klemm.js'];
+FILES['/report/klemm_report.wasm'] = FILES['/klemm.wasm'];
 for (const name of ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSansMono', 'DejaVuSansMono-Bold']) FILES[`/report/${name}.ttf`] = 'font/ttf';
 
 function serve(site, port, onListening) {

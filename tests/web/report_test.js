@@ -1,12 +1,13 @@
 #!/usr/bin/env node
 // The report's PDF as the page makes it: Debian's chromium, headless, driven
 // by puppeteer-core, renders a hand-written report document with the site's
-// renderer; poppler's tools read the bytes back.
+// renderer, and the report of a record typed in; poppler's tools read the
+// bytes back, the latter beside the native program's report of that record.
 //
-//   node report_test.js --site build-web/site [--shots DIR]
+//   node report_test.js --klemm build/klemm --site build-web/site [--shots DIR]
 'use strict';
 const assert = require('assert');
-const {execFileSync} = require('child_process');
+const {execFileSync, spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -15,14 +16,29 @@ const {serve} = require('../../scripts/serve-web');
 
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = path.resolve(process.argv[i + 1]);
-if (!options.site) {
-  console.error('usage: report_test.js --site SITE_DIR [--shots DIR]');
+if (!options.klemm || !options.site) {
+  console.error('usage: report_test.js --klemm KLEMM_BINARY --site SITE_DIR [--shots DIR]');
   process.exit(2);
 }
 const FIXTURE = JSON.parse(fs.readFileSync(path.join(__dirname, 'fixtures', 'report.json'), 'utf8'));
 
 // DejaVu's ascent and descent, in font units of 2048 to the em.
 const ASCENT = 1901 / 2048, LINE = (1901 + 483) / 2048;
+
+// A record through the forms (clamps 2 to 5 left with Q), saved as test2.klm.
+const RECORD = 'SPACE F10 F1 a 10 ENTER b 50 ENTER c 0.15 ENTER ESC F2 a St37 ENTER b 40 ENTER c 600 ENTER d 210000 ENTER ESC ' +
+               'F3 a C45 ENTER b 30 ENTER c 30 ENTER d 600 ENTER e 210000 ENTER ESC ' +
+               'F4 a 35 ENTER b 45 ENTER c 36 ENTER d 20 ENTER e GG25 ENTER f 100 ENTER Q F8 F1 test2 ENTER F8';
+const NAMED = {ESC: 'Escape', ENTER: 'Enter', SPACE: 'Space'};
+for (let n = 1; n <= 10; ++n) NAMED['F' + n] = 'F' + n;
+async function type(page, script) {
+  let count = 0;
+  for (const token of script.split(' ')) {
+    for (const key of NAMED[token] ? [NAMED[token]] : [...token]) await page.keyboard.press(key);
+    count += NAMED[token] ? 1 : [...token].length;
+  }
+  await page.waitForFunction((n) => klemmPage.state.keysTaken === n && klemmPage.state.filesSaved, {timeout: 10000}, count);
+}
 
 const poppler = (tool, ...args) => execFileSync(tool, args, {encoding: 'utf8', timeout: 30000});
 
@@ -102,7 +118,7 @@ async function main() {
     });
 
     const pdf = path.join(options.shots || work, 'report.pdf');
-    await check('a document renders to a PDF, loading pdf-lib, fontkit, the renderer and the fonts then', async () => {
+    await check('a document renders to a PDF, loading the report\'s model, pdf-lib, fontkit, the renderer and the fonts then', async () => {
       const base64 = await page.evaluate(async (doc) => {
         const bytes = await klemmReport.render(doc);
         let text = '';
@@ -112,7 +128,8 @@ async function main() {
       fs.writeFileSync(pdf, Buffer.from(base64, 'base64'));
       const loaded = requested.filter((p) => p.startsWith('/report/')).sort();
       assert.deepStrictEqual(loaded, ['DejaVuSans-Bold.ttf', 'DejaVuSans.ttf', 'DejaVuSansMono-Bold.ttf', 'DejaVuSansMono.ttf',
-                                      'fontkit.umd.min.js', 'pdf-lib.min.js', 'report_pdf.js'].map((f) => '/report/' + f));
+                                      'fontkit.umd.min.js', 'klemm_report.js', 'klemm_report.wasm', 'pdf-lib.min.js',
+                                      'report_pdf.js'].map((f) => '/report/' + f));
       if (options.shots) execFileSync('pdftoppm', ['-png', '-r', '60', pdf, path.join(options.shots, 'report')]);
     });
 
@@ -207,6 +224,39 @@ async function main() {
         'klemm report: line.y2 is not a number: "a"',
         'klemm report: "red" is not a colour "#rrggbb"',
       ]);
+    });
+
+    await check('the report of the record in memory downloads with the texts and pages of the native program\'s', async () => {
+      const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
+      const session = await browser.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+      // Whitespace apart (lines break where each renderer measures), and the day.
+      const text = (file) => poppler('pdftotext', '-raw', file, '-').replace(/\d\d\.\d\d\.\d{4}/g, 'DAY').replace(/\s+/g, '');
+      const info = (file) => poppler('pdfinfo', file).split('\n').filter((l) => /^(Title|Pages|Page size):/.test(l));
+      // A fresh record, not computed and without a data file; then one typed in and saved.
+      const cases = [['', 'klemm-bericht.pdf', [], 'Berechnung nicht vollständig'],
+                     [RECORD, 'test2.pdf', ['test2.klm'], 'Klemmung 3 525.029']];
+      for (const [keys, name, data, sample] of cases) {
+        await page.reload();
+        await page.waitForFunction(() => window.klemmPage && klemmPage.state.keysTaken === 0, {timeout: 10000});
+        if (keys) await type(page, keys);
+        const offered = await page.evaluate(() => klemmReport.download());
+        assert.strictEqual(offered.file, name);
+        const got = path.join(downloads, name);
+        for (const until = Date.now() + 10000; !(fs.existsSync(got) && fs.statSync(got).size === offered.size) && Date.now() < until;) {
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        assert.ok(fs.existsSync(got), `no ${name} among ${fs.readdirSync(downloads)}`);
+        const native = path.join(work, 'native-' + name);
+        for (const f of data) fs.writeFileSync(path.join(work, f), Buffer.from(await page.evaluate((f) => Array.from(FS.readFile('/klemm/' + f)), f)));
+        // Status 3: written, but the calculation stopped.
+        const run = spawnSync(options.klemm, ['report', ...data, native], {cwd: work, timeout: 60000, encoding: 'utf8'});
+        assert.ok(run.status === 0 || run.status === 3, `klemm report: status ${run.status} ${run.stderr}`);
+        assert.ok(poppler('pdftotext', '-raw', got, '-').includes(sample), `${name} lacks "${sample}"`);
+        assert.deepStrictEqual(info(got), info(native), name);
+        assert.strictEqual(text(got), text(native), name);
+        if (options.shots) execFileSync('pdftoppm', ['-png', '-r', '60', got, path.join(options.shots, name.replace('.pdf', ''))]);
+      }
     });
 
     await check('no error on the console', async () => {
