@@ -16,7 +16,6 @@
 #include "report/document_json.h"
 #include "report/report_data.h"
 #include "report/report_layout.h"
-#include "screen/text_field.h"
 
 // The record crosses from klemm.wasm as its bytes: both modules are built
 // from the same sources by the same compiler.
@@ -33,7 +32,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* klemm_report_json(const unsigned char* rec
                                      std::to_string(sizeof(InputRecord)) + ": klemm.wasm and the report differ");
         InputRecord in;
         std::memcpy(&in, record, sizeof in);
-        const std::string dateiname = platform::from_cp437(field_text(in.DATEINAME));
+        const std::string dateiname = platform::from_cp437({in.DATEINAME, strnlen(in.DATEINAME, sizeof in.DATEINAME)});
         std::string file = "klemm-bericht.pdf";
         if (!dateiname.empty()) file = std::filesystem::path(dateiname).filename().replace_extension(".pdf").string();
         answer = {{"file", file}, {"report", report::to_json(report::layout_report(report::report_data(in, dateiname)))}};

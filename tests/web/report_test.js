@@ -240,7 +240,9 @@ async function main() {
         await page.reload();
         await page.waitForFunction(() => window.klemmPage && klemmPage.state.keysTaken === 0, {timeout: 10000});
         if (keys) await type(page, keys);
+        const started = Date.now();
         const offered = await page.evaluate(() => klemmReport.download());
+        console.log(`note: ${name}, ${offered.size} bytes, in ${Date.now() - started} ms (after a reload: loading included)`);
         assert.strictEqual(offered.file, name);
         const got = path.join(downloads, name);
         for (const until = Date.now() + 10000; !(fs.existsSync(got) && fs.statSync(got).size === offered.size) && Date.now() < until;) {
