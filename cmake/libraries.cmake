@@ -58,12 +58,13 @@ klemm_library(klemm_calc FOLDERS calc EXCLUDE "/(berechnung|sizing|sizing_text|d
   USES klemm_calculation klemm_input klemm_print)
 klemm_library(klemm_frame FOLDERS frame USES klemm_calc klemm_measure)
 
+# The report as pages of drawing operations, with no cairo, so that the
+# browser build offers it too; and, on the desktop, its PDF through cairo
+# and Pango.
+klemm_library(klemm_report FOLDERS report
+  USES klemm_calc klemm_measure nlohmann_json::nlohmann_json)
+target_compile_definitions(klemm_report PRIVATE KLEMM_VERSION="${PROJECT_VERSION}")
 if(KLEMM_DESKTOP)
-  # The report as pages of drawing operations, with no cairo, so that the
-  # browser build can offer it too; and its PDF through cairo and Pango.
-  klemm_library(klemm_report FOLDERS report
-    USES klemm_calc klemm_measure nlohmann_json::nlohmann_json)
-  target_compile_definitions(klemm_report PRIVATE KLEMM_VERSION="${PROJECT_VERSION}")
   klemm_library(klemm_report_pdf FOLDERS report/pdf USES klemm_report PkgConfig::PANGOCAIRO PkgConfig::CAIRO)
 endif()
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds klemm for the browser (installing what it needs) in build-web/;
-# build-web/site then holds the site: index.html, klemm.js, klemm.wasm and the
-# page's other files (see src/web/CMakeLists.txt).
+# build-web/site then holds index.html, klemm.js and klemm.wasm, and in
+# report/ what the page loads when asked for a report.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh" --web
+# pdf-lib and its font engine for the report, exactly as locked.
+(cd "$root/src/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 emcmake cmake -S "$root/src/web" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build-web" -j"$(nproc)" >&2

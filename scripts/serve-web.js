@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Serves klemm's web build (build-web/site: index.html, klemm.js, klemm.wasm,
-// the page's scripts, sw.js, the manifest, the icon) on the loopback address:
-// `node serve-web.js SITE_DIR [PORT]`. Port 0 takes a free one. GET and HEAD,
-// each file with its type. The browser test uses serve() itself.
+// the page's scripts, sw.js, the manifest, the icon, and report/ with what
+// the report's PDF needs) on the loopback address: `node serve-web.js SITE_DIR
+// [PORT]`. Port 0 takes a free one. GET and HEAD, each file with its type.
+// The browser test uses serve() itself.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -16,6 +17,7 @@ const TYPES = {
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.json': 'application/json',
+  '.ttf': 'font/ttf',  // the report's fonts
 };
 
 function serve(site, port, onListening) {

@@ -24,6 +24,8 @@ if [ "$web" = yes ]; then
   # Debian's emscripten runs its tools on node; its JavaScript optimizer needs acorn.
   # terser makes the site's JavaScript small.
   packages+=(emscripten node-acorn nodejs terser)
+  # The report's PDF in the page embeds the desktop report's fonts.
+  packages+=(fonts-dejavu-core)
   # npm may come with the machine's node; Debian's package would clash with it.
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include "record/record.h"
+
 namespace web {
 
 namespace {
@@ -30,3 +32,9 @@ void page_print_sheet(const uint8_t* shades, int width, int height) { js_print_s
 void page_program_ended(const char* message) { js_program_ended(message); }
 
 }  // namespace web
+
+// What the page asks of the program: the record in memory, for the report
+// (report_loader.js hands its bytes to the report's own module, built from
+// the same sources, which lays out the report from it).
+extern "C" EMSCRIPTEN_KEEPALIVE const InputRecord* klemm_record() { return &input; }
+extern "C" EMSCRIPTEN_KEEPALIVE int klemm_record_size() { return static_cast<int>(sizeof(InputRecord)); }

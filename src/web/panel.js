@@ -164,6 +164,23 @@
     window.print();
   }
 
+  // The report of the record in memory, made in the page; a failure is said
+  // on the button until the next try.
+  async function downloadReport() {
+    const report = $('report');
+    report.disabled = true;
+    report.title = '';
+    try {
+      await klemmReport.download();
+    } catch (error) {
+      report.title = String(error && error.message || error);
+      window.alert(report.title);
+    } finally {
+      report.disabled = false;
+      $('screen').focus();
+    }
+  }
+
   function showEnded() {
     const state = klemmPage.state;
     $('ended-why').textContent = state.endMessage ? text.stopped + state.endMessage : '';
@@ -184,6 +201,8 @@
     $('download').onclick = downloadFile;
     $('remove-file').onclick = removeFile;
     $('open').onchange = openFile;
+    $('report').onclick = downloadReport;
+    $('report').hidden = false;
     $('again').onclick = () => location.reload();
     klemmPage.on('files', listFiles);
     klemmPage.on('jobs', listJobs);

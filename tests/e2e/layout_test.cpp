@@ -35,7 +35,7 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
     {"frame", kBelowFrame},
     {"window", {"platform"}},
     {"cli", with(kBelowFrame, {"frame", "report", "png"})},
-    {"web", {"frame", "report", "print", "platform"}},
+    {"web", {"frame", "report", "print", "record", "platform"}},
 };
 
 // main.cpp picks the front end and hands the command line its commands.

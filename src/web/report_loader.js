@@ -1,0 +1,78 @@
+// The report as a PDF (bundled into klemm.js, before the program's code).
+// What making it needs lies in report/ beside the page and loads only when
+// the first report is asked for: the report's model (klemm_report.js and
+// .wasm: the record in, the pages out), pdf-lib, its font engine, our
+// renderer (report_pdf.js) and the DejaVu fonts, some 3 MB together.
+'use strict';
+
+var klemmReport = (function () {
+  const FOLDER = 'report/';
+  let loading = null;
+
+  function script(name) {
+    return new Promise((resolve, reject) => {
+      const tag = document.createElement('script');
+      tag.src = FOLDER + name;
+      tag.async = false;  // run in the order inserted
+      tag.onload = resolve;
+      tag.onerror = () => reject(new Error('klemm: ' + tag.src + ' could not be loaded'));
+      document.head.append(tag);
+    });
+  }
+  // pdf-lib, fontkit and the renderer; and the report's model (klemm_report.js
+  // and .wasm), started. Resolves to the model.
+  function load() {
+    if (!loading) {
+      const files = ['pdf-lib.min.js', 'fontkit.umd.min.js', 'report_pdf.js', 'klemm_report.js'];
+      loading = Promise.all(files.map(script)).then(() => klemmReportModel()).catch((error) => {
+        loading = null;  // the next report tries again
+        throw error;
+      });
+    }
+    return loading;
+  }
+
+  // The PDF's bytes of a report document (the model's JSON, parsed).
+  async function render(doc) {
+    await load();
+    return klemmReportPdf.render(doc);
+  }
+
+  // The report document of a record's bytes, and the PDF's file name.
+  async function layout(record) {
+    const model = await load();
+    const at = model._malloc(record.length);
+    if (!at) throw new Error('klemm: no memory left for the report');
+    model.HEAPU8.set(record, at);
+    const pointer = model._klemm_report_json(at, record.length);
+    model._free(at);
+    if (!pointer) throw new Error('klemm: no memory left for the report');
+    let answer;
+    try {
+      answer = JSON.parse(model.UTF8ToString(pointer));
+    } finally {
+      model._free(pointer);
+    }
+    if (answer.error) throw new Error('klemm: no report: ' + answer.error);
+    return answer;
+  }
+
+  // Makes the report of the record in memory and offers it for download as
+  // NAME.pdf (NAME.klm its data file) or klemm-bericht.pdf; resolves to the
+  // file's name and size once offered.
+  async function download() {
+    if (!calledRun) throw new Error('klemm: the program has not started yet');
+    // The record as it is now, whatever the program does while the rest loads.
+    const record = HEAPU8.slice(Module._klemm_record(), Module._klemm_record() + Module._klemm_record_size());
+    const {file, report} = await layout(record);
+    const bytes = await render(report);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/pdf'}));
+    link.download = file;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    return {file, size: bytes.length};
+  }
+
+  return {load, render, download};
+})();
