@@ -9,6 +9,7 @@
 
 #include "files/klm_file.h"
 #include "cli/calc_settings.h"
+#include "cli/sizing_options.h"
 #include "cli/standard_output.h"
 #include "platform/cp437.h"
 #include "platform/file_store.h"
@@ -19,7 +20,7 @@
 
 namespace fs = std::filesystem;
 
-const char* const kReportUsage = "klemm report [FILE.klm] [NAME=VALUE ...] OUT.pdf";
+const char* const kReportUsage = "klemm report [FILE.klm] [NAME=VALUE ...] [--need T [--safety S]] OUT.pdf";
 
 namespace {
 
@@ -31,19 +32,27 @@ bool ends_with_pdf(std::string_view name) {
 }
 
 const char* const kHelp =
-    "usage: klemm report [FILE.klm] [NAME=VALUE ...] OUT.pdf\n"
+    "usage: klemm report [FILE.klm] [NAME=VALUE ...] [--need T [--safety S]] OUT.pdf\n"
     "\n"
     "The record of one case of klemm calc (the data file, then the settings)\n"
     "as an A4 PDF report: inputs, results and verdicts, the comparison chart,\n"
-    "the measured data, warnings. OUT.pdf is replaced only once the new report\n"
-    "is written whole. Exit status 0 written; 3 written, but the calculation\n"
-    "stopped or refused an input (the report names the fields); 1 a data file\n"
-    "that cannot be read or an output that cannot be written; 2 usage.\n";
+    "the sizing, the measured data, warnings. OUT.pdf is replaced only once the\n"
+    "new report is written whole.\n"
+    "\n"
+    "The section \"Auslegung\" gives each clamp's largest tightening torque\n"
+    "before its pressure reaches the permissible one, and the torque it then\n"
+    "transmits; with --need T (Nm) also the tightening torque that transmits\n"
+    "S times T (--safety S, default 1) and the slip safety at DREHMS.\n"
+    "\n"
+    "Exit status 0 written; 3 written, but the calculation stopped or refused\n"
+    "an input (the report names the fields); 1 a data file that cannot be read\n"
+    "or an output that cannot be written; 2 usage.\n";
 
 }  // namespace
 
-std::string write_report(const InputRecord& in, const std::string& file_name, const fs::path& out, bool* complete) {
-    const report::ReportData data = report::report_data(in, file_name);
+std::string write_report(const InputRecord& in, const std::string& file_name, const fs::path& out, bool* complete,
+                         const SizingRequest& sizing) {
+    const report::ReportData data = report::report_data(in, file_name, sizing);
     if (complete) *complete = data.clamps2to5;
     std::string pdf;
     try {
@@ -80,12 +89,20 @@ int run_report_command(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") return write_stdout(kHelp, "klemm report") ? 0 : 1;
     std::vector<std::string_view> settings;
     std::vector<std::string> files;
-    for (const std::string& a : args) {
-        if (a.find('=') != std::string::npos && a.rfind("--", 0) != 0) settings.push_back(a);
-        else if (a.rfind("-", 0) == 0) {
-            std::fprintf(stderr, "klemm report: unknown option '%s'\nusage: %s\n", a.c_str(), kReportUsage);
-            return 2;
-        } else files.push_back(a);
+    SizingOptions sizing_options;
+    SizingRequest sizing;
+    try {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& a = args[i];
+            if (sizing_options.take(args, i)) continue;
+            if (a.find('=') != std::string::npos && a.rfind("--", 0) != 0) settings.push_back(a);
+            else if (a.rfind("-", 0) == 0) throw SettingError("unknown option '" + a + "'");
+            else files.push_back(a);
+        }
+        sizing = sizing_options.request();
+    } catch (const SettingError& e) {
+        std::fprintf(stderr, "klemm report: %s\nusage: %s\n", e.what(), kReportUsage);
+        return 2;
     }
     if (files.empty() || files.size() > 2 || !ends_with_pdf(files.back())) {
         const char* what = files.empty()       ? "the report's file OUT.pdf is missing"
@@ -119,7 +136,7 @@ int run_report_command(const std::vector<std::string>& args) {
     }
     for (std::string_view s : settings) apply_setting(in, s);
     bool complete = false;
-    const std::string why = write_report(in, file_name, files.back(), &complete);
+    const std::string why = write_report(in, file_name, files.back(), &complete, sizing);
     if (!why.empty()) {
         std::fprintf(stderr, "klemm report: %s\n", why.c_str());
         return 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/sizing.h"
 #include "record/record.h"
 
 extern const char* const kReportUsage;
@@ -17,9 +18,10 @@ int run_report_command(const std::vector<std::string>& args);
 
 // Writes the report of in to out, replacing an older file only once the
 // whole new one is on the disk. file_name names the data in the head (UTF-8,
-// may be empty). Returns the reason it failed, empty when written.
+// may be empty); sizing the need of its section "Auslegung", if any.
+// Returns the reason it failed, empty when written.
 std::string write_report(const InputRecord& in, const std::string& file_name, const std::filesystem::path& out,
-                         bool* complete = nullptr);
+                         bool* complete = nullptr, const SizingRequest& sizing = {});
 
 // What F12 in the window does: the report of in beside its data file
 // (NAME.pdf for DATEINAME NAME.klm) or as klemm-bericht.pdf in the working

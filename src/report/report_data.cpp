@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/warnings.h"
 #include "input/plausibility.h"
 
 #ifndef KLEMM_VERSION
@@ -50,7 +51,7 @@ bool pressure_too_high(const InputRecord& in, double pressure) {
     return in.WPZUL <= pressure || in.KPZUL <= pressure;
 }
 
-ReportData report_data(const InputRecord& in, std::string file_name) {
+ReportData report_data(const InputRecord& in, std::string file_name, const SizingRequest& request) {
     ReportData d;
     d.input = in;
     CalcReport stage = calculate_clamp1(d.input, d.result);
@@ -62,11 +63,13 @@ ReportData report_data(const InputRecord& in, std::string file_name) {
     d.outcome = stage.outcome;
     d.errors = std::move(stage.errors);
 
-    // The warnings of `klemm calc` for this record come here, once the
-    // calculation offers them:
-    //     d.warnings = calc_warnings(d.input, d.result, d.outcome);
-    // Until then the report lists the plausibility rules alone, and the
-    // pressures' verdicts in its table of results.
+    d.warnings = calc_warnings(d.input, d.result, d.outcome);
+    // A calculation that did not get through has its fields named already;
+    // the sizing would only name them again.
+    if (d.clamps2to5) {
+        d.sizing = size_clamps(d.input, request);
+        d.warnings.insert(d.warnings.end(), d.sizing->warnings.begin(), d.sizing->warnings.end());
+    }
     d.plausibility = plausibility_messages(d.input);
 
     d.file_name = std::move(file_name);

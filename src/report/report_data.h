@@ -1,10 +1,12 @@
 #pragma once
 // What a report shows: the record, what the calculation made of it, and the
 // head's file name, date and version. The layout draws from this alone.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/berechnung.h"
+#include "calc/sizing.h"
 #include "record/record.h"
 #include "record/results.h"
 
@@ -17,7 +19,8 @@ struct ReportData {
     bool clamps2to5 = false;           // clamps 2 to 5 computed too
     CalcOutcome outcome = CalcOutcome::done;  // of the last stage run
     std::vector<CalcError> errors;     // the fields that stopped or refused it
-    std::vector<CalcError> warnings;   // as `klemm calc` gives them
+    std::vector<CalcError> warnings;   // as `klemm calc` gives them, then the sizing's
+    std::optional<Sizing> sizing;      // of a whole calculation; none when it stopped or refused
     std::vector<CalcError> plausibility;  // the broken rules of data entry
     std::string file_name;             // UTF-8, empty without a data file
     std::string date;                  // "24.12.2026"
@@ -26,8 +29,10 @@ struct ReportData {
 
 // Runs the calculation on a copy of in, as one case of `klemm calc`, and
 // gathers its errors, warnings and the plausibility messages. file_name is
-// the data file's name for the head (UTF-8, may be empty).
-ReportData report_data(const InputRecord& in, std::string file_name);
+// the data file's name for the head (UTF-8, may be empty). The sizing is
+// always made, with the need of request when it names one: the report shows
+// the largest tightening torques either way, and with them their warnings.
+ReportData report_data(const InputRecord& in, std::string file_name, const SizingRequest& request = {});
 
 // The broken plausibility rules of the clamp 2 to 5 form, all of them, in
 // their order; each names the field it judges.

@@ -73,13 +73,17 @@ bool has_text(const Document& d, const std::string& s) {
 TEST(ReportLayout, EveryOperationStaysOnThePaper) {
     const InputRecord records[] = {InputRecord{}, reference_case(), with_series(reference_case()),
                                    with_series(huge_case()), unequal_moduli_case(), obtuse_case()};
+    const SizingRequest requests[] = {{}, {300, 1.5}, {1e30, 1e-30}};
     for (const InputRecord& in : records) {
-        const Document doc = layout_report(report_data(in, "PROBE.klm"));
-        ASSERT_FALSE(doc.pages.empty());
-        const nlohmann::ordered_json j = to_json(doc);
-        for (std::size_t p = 0; p < doc.pages.size(); ++p)
-            for (std::size_t i = 0; i < doc.pages[p].ops.size(); ++i)
-                EXPECT_TRUE(std::visit(OnPage{}, doc.pages[p].ops[i])) << "page " << p + 1 << ": " << j["pages"][p]["ops"][i];
+        for (const SizingRequest& request : requests) {
+            const Document doc = layout_report(report_data(in, "PROBE.klm", request));
+            ASSERT_FALSE(doc.pages.empty());
+            const nlohmann::ordered_json j = to_json(doc);
+            for (std::size_t p = 0; p < doc.pages.size(); ++p)
+                for (std::size_t i = 0; i < doc.pages[p].ops.size(); ++i)
+                    EXPECT_TRUE(std::visit(OnPage{}, doc.pages[p].ops[i]))
+                        << "page " << p + 1 << ": " << j["pages"][p]["ops"][i];
+        }
     }
 }
 
@@ -104,6 +108,8 @@ TEST(ReportLayout, SectionsFollowWhatWasComputed) {
         EXPECT_EQ(has_text(doc, "Berechnung nicht vollständig"), c.incomplete);
         EXPECT_TRUE(has_text(doc, "Eingabedaten"));
         EXPECT_TRUE(has_text(doc, "Hinweise"));
+        EXPECT_TRUE(has_text(doc, "Auslegung"));
+        EXPECT_EQ(has_text(doc, "Keine Auslegung: die Berechnung ist nicht vollständig."), c.incomplete);
     }
 }
 
@@ -170,8 +176,12 @@ TEST(ReportData, PlausibilityMessagesEachBrokenRuleWithItsField) {
 }
 
 TEST(ReportData, PlausibilityMessagesTheWarningsHoldAreNotListedTwice) {
-    ReportData d = report_data(reference_case(), "");
-    ASSERT_EQ(d.plausibility.size(), 1u);
+    const ReportData computed = report_data(reference_case(), "");
+    ASSERT_EQ(computed.plausibility.size(), 1u);
+    const CalcError rule = computed.plausibility[0];
+    ASSERT_TRUE(std::any_of(computed.warnings.begin(), computed.warnings.end(),
+                            [&](const CalcError& w) { return w.text == rule.text && w.field == rule.field; }))
+        << "the calculation's warnings hold the rule";
     const auto count = [](const Document& doc, const std::string& s) {
         int n = 0;
         for (const Page& p : doc.pages)
@@ -179,12 +189,12 @@ TEST(ReportData, PlausibilityMessagesTheWarningsHoldAreNotListedTwice) {
                 if (const Text* t = std::get_if<Text>(&op); t && t->text == s) ++n;
         return n;
     };
-    EXPECT_EQ(count(layout_report(d), d.plausibility[0].text), 1);
-    d.warnings.push_back(d.plausibility[0]);
-    d.warnings.push_back({"PRES1", "Flächenpressung 980.783 N/mm² erreicht die zulässige"});
-    const Document doc = layout_report(d);
-    EXPECT_EQ(count(doc, d.plausibility[0].text), 1);
-    EXPECT_EQ(count(doc, "Flächenpressung 980.783 N/mm² erreicht die zulässige"), 1);
+    // Among the warnings, alone, or beside another warning: listed once each time.
+    ReportData alone = computed, beside = computed;
+    alone.warnings.clear();
+    beside.warnings = {{"PRES1", "Flächenpressung 980.783 N/mm² erreicht die zulässige"}};
+    for (const ReportData& d : {computed, alone, beside}) EXPECT_EQ(count(layout_report(d), rule.text), 1);
+    EXPECT_EQ(count(layout_report(beside), "Flächenpressung 980.783 N/mm² erreicht die zulässige"), 1);
 }
 
 // F12 in the window: beside the data file in use, else a name of its own.

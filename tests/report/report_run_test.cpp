@@ -92,6 +92,27 @@ std::vector<std::string> after(const std::string& line, const std::string& label
 }
 using Words = std::vector<std::string>;
 
+// The text with every run of blanks and line breaks made one blank: the
+// layout breaks a sentence where the page ends its line.
+std::string flat(const std::string& all) {
+    std::string out;
+    for (const std::string& w : words(all)) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+// What lies between from and to (or the end), from included.
+std::string between(const std::string& all, const std::string& from, const std::string& to) {
+    const std::size_t start = all.find(from);
+    if (start == std::string::npos) return "";
+    return all.substr(start, all.find(to, start + from.size()) - start);
+}
+
+std::size_t occurrences(const std::string& all, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = all.find(what); at != std::string::npos; at = all.find(what, at + 1)) ++n;
+    return n;
+}
+
 std::vector<std::string> with(std::vector<std::string> settings, const std::vector<std::string>& more) {
     settings.insert(settings.end(), more.begin(), more.end());
     return settings;
@@ -167,6 +188,52 @@ TEST_F(ReportRun, EveryPressurePermissible) {
     EXPECT_NE(all.find("Keine Warnungen"), std::string::npos);
 }
 
+TEST_F(ReportRun, SizingForARequiredTorqueAndSafety) {
+    const KlemmRun run = report(with(kReference, {"--need", "300", "--safety=1.5"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = flat(text());
+    const std::string section = between(all, "Auslegung ", " Hinweise ");
+    ASSERT_FALSE(section.empty()) << all;
+    EXPECT_NE(section.find("T = 300 Nm"), std::string::npos) << section;
+    EXPECT_NE(section.find("S = 1,5"), std::string::npos) << section;
+    const std::string clamp1 = between(section, "Klemmung 1: ", "Klemmung 2: ");
+    for (const char* part : {"43,3 Nm Anzugsmoment", "913 N/mm², zu groß", "höchstens 18,7 Nm", "und 195 Nm."})
+        EXPECT_NE(clamp1.find(part), std::string::npos) << part << "\n" << clamp1;
+    EXPECT_NE(between(section, "Klemmung 5: ", "\n")
+                  .find("Klemmung 5: hält 300 Nm mit S = 1,5 ab 38,1 Nm Anzugsmoment; Flächenpressung dann 33,2 "
+                        "N/mm², zulässig. Bei 50 Nm Anzugsmoment ist S = 1,97."),
+              std::string::npos)
+        << section;
+    // The calculation's warnings follow.
+    EXPECT_NE(between(all, " Hinweise ", "Seite ").find("PRES1 Flächenpressung zu groß: Klemmung 1 mit 980.783 N/mm², "
+                                                         "zulässig 600 N/mm² (Welle und Klemmbacken)"),
+              std::string::npos)
+        << all;
+}
+
+TEST_F(ReportRun, LargestTighteningTorquesWithoutANeedAndEveryWarningOnce) {
+    // Clamp 5 above KL25ZUL, which the screens' marker does not judge; L1
+    // too short, a rule of data entry that is a warning of the calculation too.
+    const KlemmRun run = report(with(kReference, {"KL25ZUL=40", "L1=20"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = flat(text());
+    const std::string section = between(all, "Auslegung ", " Hinweise ");
+    EXPECT_EQ(section.find("hält"), std::string::npos) << section;
+    EXPECT_NE(section.find("Klemmung 1: Die zulässige Flächenpressung 600 N/mm² erlaubt höchstens 18,7 Nm "
+                           "Anzugsmoment und 195 Nm."),
+              std::string::npos)
+        << section;
+    EXPECT_NE(section.find("Klemmung 5: Die zulässige Flächenpressung 40 N/mm² erlaubt höchstens 46 Nm"),
+              std::string::npos)
+        << section;
+    const std::string warnings = between(all, " Hinweise ", "Seite ");
+    EXPECT_NE(warnings.find("PRES5 Flächenpressung 43,5 N/mm² der Klemmung 5 erreicht KL25ZUL = 40 N/mm²"),
+              std::string::npos)
+        << warnings;
+    EXPECT_EQ(occurrences(all, "Der Abstand L1 Welle Schraube ist zu Klein"), 1u) << all;
+    EXPECT_EQ(occurrences(all, "Flächenpressung zu groß: Klemmung 1 mit 980.783 N/mm²"), 1u) << all;
+}
+
 TEST_F(ReportRun, MeasuredSeriesAsDiagramTableAndPeaks) {
     const KlemmRun run =
         report(with(kReference, {"MOM=10,20,30,40", "KL1=5,8,12,11", "KL2=1,2,3,4", "KL5=10,10,10"}));
@@ -197,6 +264,7 @@ TEST_F(ReportRun, IncompleteRecordSaysWhyAndStillListsTheInputs) {
         {{"DKGEW=10", "DREHMS=50"}, {"DWELLE", "WPZUL", "BKHOEHE", "KLWINKEL"}},  // the first check
         {with(kReference, {"MY=0", "B=0"}), {"MY", "B"}},                          // clamp 1 only
         {with(kReference, {"DKGEW=7"}), {"DKGEW"}},                                // refused
+        {with(kReference, {"DKGEW=7", "--need", "300"}), {"DKGEW"}},               // and a need to size for
     };
     for (const Case& c : cases) {
         const KlemmRun run = report(c.settings);
@@ -206,6 +274,7 @@ TEST_F(ReportRun, IncompleteRecordSaysWhyAndStillListsTheInputs) {
         for (const std::string& f : c.fields) EXPECT_NE(all.find(f + " "), std::string::npos) << f << "\n" << all;
         EXPECT_NE(all.find("Gewindegröße M"), std::string::npos) << "the inputs are listed";
         EXPECT_EQ(all.find("Gegenüberstellung der Klemmungen"), std::string::npos) << "no comparison";
+        EXPECT_NE(flat(all).find("Keine Auslegung: die Berechnung ist nicht vollständig."), std::string::npos);
     }
 }
 
@@ -227,6 +296,10 @@ TEST_F(ReportRun, FailuresWriteNothingAndKeepAnOlderReport) {
         {{"report", (dir_ / "bad.klm").string()}, 2, "must end in .pdf"},  // a data file is never the output
         {{"report", "a.klm", "b.klm", out}, 2, "usage"},
         {{"report", "--json", out}, 2, "unknown option"},
+        {{"report", "DWELLE=40", "--need", "0", out}, 2, "--need takes a torque in Nm above 0, not '0'"},
+        {{"report", "--need=300", "--need", "200", out}, 2, "--need given twice"},
+        {{"report", "--safety", "1.5", out}, 2, "--safety needs --need"},
+        {{"report", out, "--need"}, 2, "--need needs a value"},
     };
     for (const Case& c : cases) {
         const KlemmRun run = run_klemm_args(c.args);
