@@ -70,8 +70,8 @@ int calc_to_null(const std::vector<std::string>& args) {
 }
 
 std::vector<std::string> reference_settings() {
-    return {"DKGEW=10", "MY=0.15",    "DWELLE=40",     "BKHOEHE=30", "KLWINKEL=30", "WELMODUL=2.1e5", "KEMODUL=2.1e5",
-            "L1=35",    "L2=45",      "B=36",          "WPZUL=600",  "KPZUL=600"};
+    return {"DKGEW=10",      "MY=0.15", "DWELLE=40", "BKHOEHE=30", "KLWINKEL=30", "WELMODUL=2.1e5",
+            "KEMODUL=2.1e5", "L1=35",   "L2=45",     "B=36",       "WPZUL=600",   "KPZUL=600"};
 }
 
 void BM_SweepToCsv(benchmark::State& state) {

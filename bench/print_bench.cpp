@@ -25,7 +25,9 @@ struct MenuOnScreen {
         initgraph(&driver, &mode, "");
         draw_selection_menu();
     }
-    std::string hardcopy() const { return hardcopy_stream(479, [](int x, int y) { return getpixel(x, y); }); }
+    std::string hardcopy() const {
+        return hardcopy_stream(479, [](int x, int y) { return getpixel(x, y); });
+    }
 };
 
 void BM_HardcopyStream(benchmark::State& state) {

@@ -65,8 +65,9 @@ int run(const Options& o) {
             window.report = [] { return report_from_window(input); };
             frontend = std::make_unique<platform::WindowFrontend>(window);
         } catch (const platform::NoDisplay& e) {
-            std::fprintf(stderr, "klemm: no display to open a window on (%s); run headless with: klemm --headless --keys FILE\n",
-                         e.what());
+            std::fprintf(
+                stderr, "klemm: no display to open a window on (%s); run headless with: klemm --headless --keys FILE\n",
+                e.what());
             return 1;
         }
     }

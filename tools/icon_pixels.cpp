@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
         if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) rgba.clear();
     }
     if (rgba.empty() || image.width != image.height) {
-        std::fprintf(stderr, "icon_pixels: %s: %s\n", argv[1],
-                     rgba.empty() ? image.message : "the icon is not square");
+        std::fprintf(stderr, "icon_pixels: %s: %s\n", argv[1], rgba.empty() ? image.message : "the icon is not square");
         return 1;
     }
     std::ofstream out(argv[2]);

@@ -15,19 +15,18 @@
 namespace {
 
 // The screens' palette.
-constexpr unsigned kBlack = 0x000000, kBlue = 0x0000AA, kCyan = 0x00AAAA, kGrey = 0xAAAAAA,
-                   kLightBlue = 0x5555FF, kLightCyan = 0x55FFFF, kYellow = 0xFFFF55, kWhite = 0xFFFFFF,
-                   kBrown = 0xAA5500;
+constexpr unsigned kBlack = 0x000000, kBlue = 0x0000AA, kCyan = 0x00AAAA, kGrey = 0xAAAAAA, kLightBlue = 0x5555FF,
+                   kLightCyan = 0x55FFFF, kYellow = 0xFFFF55, kWhite = 0xFFFFFF, kBrown = 0xAA5500;
 
 // Everything in pixels of the size drawn; y grows downwards.
 struct Geometry {
     double size;
     double tile_radius, tile_border;
-    double line;                      // outline width
-    double cx, cy, hub_r, shaft_r;    // hub and shaft, centred on the bore
+    double line;                    // outline width
+    double cx, cy, hub_r, shaft_r;  // hub and shaft, centred on the bore
     double jaw_right, jaw_top, jaw_bottom, jaw_corner;
-    double slot_top, slot_bottom;     // open to the right
-    double screw_left, screw_right;   // the shank
+    double slot_top, slot_bottom;    // open to the right
+    double screw_left, screw_right;  // the shank
     double head_left, head_right, head_top, screw_bottom;
     bool smooth = false, hatch = false, thread = false, shine = false;
 };
@@ -70,28 +69,69 @@ Geometry scaled(int size) {
 Geometry geometry(int size) {
     switch (size) {
     case 16:
-        return {.size = 16, .tile_radius = 2, .tile_border = 1, .line = 1,
-                .cx = 5.5, .cy = 8.5, .hub_r = 4.7, .shaft_r = 2.5,
-                .jaw_right = 15, .jaw_top = 5, .jaw_bottom = 12, .jaw_corner = 0,
-                .slot_top = 8, .slot_bottom = 9,
-                .screw_left = 10, .screw_right = 13,
-                .head_left = 9, .head_right = 14, .head_top = 2, .screw_bottom = 14};
+        return {.size = 16,
+                .tile_radius = 2,
+                .tile_border = 1,
+                .line = 1,
+                .cx = 5.5,
+                .cy = 8.5,
+                .hub_r = 4.7,
+                .shaft_r = 2.5,
+                .jaw_right = 15,
+                .jaw_top = 5,
+                .jaw_bottom = 12,
+                .jaw_corner = 0,
+                .slot_top = 8,
+                .slot_bottom = 9,
+                .screw_left = 10,
+                .screw_right = 13,
+                .head_left = 9,
+                .head_right = 14,
+                .head_top = 2,
+                .screw_bottom = 14};
     case 24:
-        return {.size = 24, .tile_radius = 3, .tile_border = 1, .line = 1,
-                .cx = 8.5, .cy = 12.5, .hub_r = 6.7, .shaft_r = 3.6,
-                .jaw_right = 22, .jaw_top = 8, .jaw_bottom = 17, .jaw_corner = 0,
-                .slot_top = 12, .slot_bottom = 13,
-                .screw_left = 15, .screw_right = 19,
-                .head_left = 14, .head_right = 20, .head_top = 4, .screw_bottom = 20};
+        return {.size = 24,
+                .tile_radius = 3,
+                .tile_border = 1,
+                .line = 1,
+                .cx = 8.5,
+                .cy = 12.5,
+                .hub_r = 6.7,
+                .shaft_r = 3.6,
+                .jaw_right = 22,
+                .jaw_top = 8,
+                .jaw_bottom = 17,
+                .jaw_corner = 0,
+                .slot_top = 12,
+                .slot_bottom = 13,
+                .screw_left = 15,
+                .screw_right = 19,
+                .head_left = 14,
+                .head_right = 20,
+                .head_top = 4,
+                .screw_bottom = 20};
     case 32:
-        return {.size = 32, .tile_radius = 4, .tile_border = 1, .line = 1,
-                .cx = 11, .cy = 17, .hub_r = 9, .shaft_r = 4.6,
-                .jaw_right = 30, .jaw_top = 11, .jaw_bottom = 23, .jaw_corner = 1,
-                .slot_top = 16, .slot_bottom = 18,
-                .screw_left = 20, .screw_right = 24,
-                .head_left = 18, .head_right = 26, .head_top = 5, .screw_bottom = 27};
-    default:
-        return scaled(size);
+        return {.size = 32,
+                .tile_radius = 4,
+                .tile_border = 1,
+                .line = 1,
+                .cx = 11,
+                .cy = 17,
+                .hub_r = 9,
+                .shaft_r = 4.6,
+                .jaw_right = 30,
+                .jaw_top = 11,
+                .jaw_bottom = 23,
+                .jaw_corner = 1,
+                .slot_top = 16,
+                .slot_bottom = 18,
+                .screw_left = 20,
+                .screw_right = 24,
+                .head_left = 18,
+                .head_right = 26,
+                .head_top = 5,
+                .screw_bottom = 27};
+    default: return scaled(size);
     }
 }
 

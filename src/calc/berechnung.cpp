@@ -24,6 +24,7 @@ struct ThreadRow {
     float gewfla;  // flank diameter, mm
 };
 
+// clang-format off
 constexpr ThreadRow kThreads[] = {
     {5, 3.25f, 8.0f, 5.5f, 4.48f},
     {6, 3.4f, 10.0f, 6.6f, 5.35f},
@@ -34,6 +35,7 @@ constexpr ThreadRow kThreads[] = {
     {20, 2.48f, 30.0f, 22.0f, 18.376f},
     {24, 2.48f, 36.0f, 26.0f, 22.501f},
 };
+// clang-format on
 
 const ThreadRow* thread_row(int16_t size) {
     for (const ThreadRow& row : kThreads)
@@ -149,9 +151,13 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
     // Everything clamp 1's formulas need is checked before anything is written.
     const ThreadRow* row = thread_row(in.DKGEW);
     if (!row) return refuse(error("DKGEW", "Gewinde M" + std::to_string(in.DKGEW) + " nicht in der Tabelle"));
-    const std::string_view unusable =
-        first_not_finite({{"DREHMS", in.DREHMS}, {"MY", in.MY}, {"DWELLE", in.DWELLE}, {"WELMODUL", in.WELMODUL},
-                          {"BKHOEHE", in.BKHOEHE}, {"KLWINKEL", in.KLWINKEL}, {"KEMODUL", in.KEMODUL}});
+    const std::string_view unusable = first_not_finite({{"DREHMS", in.DREHMS},
+                                                        {"MY", in.MY},
+                                                        {"DWELLE", in.DWELLE},
+                                                        {"WELMODUL", in.WELMODUL},
+                                                        {"BKHOEHE", in.BKHOEHE},
+                                                        {"KLWINKEL", in.KLWINKEL},
+                                                        {"KEMODUL", in.KEMODUL}});
     if (!unusable.empty()) return refuse(not_finite(unusable));
     // No torque, no force: the contact pressure would be 0 / 0.
     if (in.DREHMS == 0) return refuse(error("DREHMS", "Drehmoment 0 Nm ergibt keine Klemmkraft"));
@@ -184,14 +190,16 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
                                    (static_cast<double>(in.WELMODUL) + in.KEMODUL));
     if (!std::isfinite(modul) || modul == 0) return refuse(out_of_range("WELMODUL"));
 
-    const double radicand =
-        static_cast<double>(r.FKLEMM) * 1000 * in.DWELLE / 2 / (static_cast<double>(in.BKHOEHE) * modul);
+    const double radicand = static_cast<double>(r.FKLEMM) * 1000 * in.DWELLE / 2 /
+                            (static_cast<double>(in.BKHOEHE) * modul);
     if (radicand < 0) return refuse(negative_radicand(in, sinus));
     r.A = static_cast<float>(std::sqrt(radicand) * 1.52);
     // The clamping force comes from the torque: it stands for it below.
     if (!std::isfinite(r.A) || r.A == 0)
-        return refuse(out_of_range(culprit({{"DREHMS", r.FKLEMM, 60, 1}, {"DWELLE", in.DWELLE, 40, 1},
-                                            {"BKHOEHE", in.BKHOEHE, 30, -1}, modulus(in, modul, -1)},
+        return refuse(out_of_range(culprit({{"DREHMS", r.FKLEMM, 60, 1},
+                                            {"DWELLE", in.DWELLE, 40, 1},
+                                            {"BKHOEHE", in.BKHOEHE, 30, -1},
+                                            modulus(in, modul, -1)},
                                            r.A != 0)));
 
     r.PRES1 = static_cast<double>(r.FKLEMM) * 1000 / kPi / r.A / in.BKHOEHE;
@@ -212,8 +220,8 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out) {
 }
 
 CalcReport calculate_clamps2to5(const InputRecord& in, ResultRecord& out) {
-    const std::string_view unusable =
-        first_not_finite({{"MY", in.MY}, {"DWELLE", in.DWELLE}, {"L1", in.L1}, {"L2", in.L2}, {"B", in.B}});
+    const std::string_view unusable = first_not_finite(
+        {{"MY", in.MY}, {"DWELLE", in.DWELLE}, {"L1", in.L1}, {"L2", in.L2}, {"B", in.B}});
     if (!unusable.empty()) return refuse(not_finite(unusable));
     // The data entry between the stages may have left a divisor zero.
     for (const Named& f : {Named{"B", in.B}, Named{"L2", in.L2}, Named{"DWELLE", in.DWELLE}})

@@ -22,12 +22,14 @@ struct Band {
     double up_to;
     float scale;
 };
+// clang-format off
 constexpr Band kTorqueBands[] = {
     {0.5625, 1082.66f}, {1.125, 541.333f}, {2.25, 270.666f},  {4.5, 135.333f},   {9, 67.6666f},
     {18, 33.8333f},     {36, 16.9166f},    {72, 8.45833f},    {144, 4.22916f},   {288, 2.11458f},
     {576, 1.05729f},    {1152, 0.52864f},  {2304, 0.26432f},  {4608, 0.13216f},  {9216, 0.06608f},
     {18432, 0.03304f},  {36864, 0.01652f}, {72728, 0.00826f}, {145456, 0.00413f},
 };
+// clang-format on
 
 void input_panel(const InputTexts& t) {
     draw_title_bar({1, 0, 250, 12}, {35, 3}, "Eingabedaten Klemmung 1");

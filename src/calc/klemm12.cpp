@@ -30,6 +30,7 @@ struct Band {
     double up_to;
     float scale;
 };
+// clang-format off
 constexpr Band kBands[] = {
     {0.5625, 630.7774f}, {1.125, 315.3887f},    {2.25, 157.6943f},     {4.5, 78.84718f},
     {9, 39.42359f},      {18, 19.711796f},      {36, 9.855898f},       {72, 4.927949f},
@@ -37,6 +38,7 @@ constexpr Band kBands[] = {
     {2304, 0.1539984f},  {4608, 0.0769992f},    {9216, 0.0384996f},    {18432, 0.0192498f},
     {36864, 0.0096249f}, {72728, 0.00481245f},  {145456, 0.002406f},
 };
+// clang-format on
 
 void title() {
     setcolor(WEIS);
@@ -93,6 +95,7 @@ void clamp_block(const Block& b) {
 }
 
 void clamp_blocks(const ResultTexts& t) {
+    // clang-format off
     const Block blocks[] = {
         {GELB, 50, "Klemmung 1", "Flächenpressung   Nmm²:", 77, 80, result.DREHM1, result.PRES1, t.DDREHM1, t.PPRES1},
         {HROT, 98, "Klemmung 2", "Flächenpressung  Nmm²:", 124, 128, result.DREHM2, result.PRES2, t.DDREHM2, t.PPRES2},
@@ -100,6 +103,7 @@ void clamp_blocks(const ResultTexts& t) {
         {HCYAN, 194, "Klemmung 4", "Flächenpressung   Nmm²:", 220, 224, result.DREHM4, result.PRES4, t.DDREHM4, t.PPRES4},
         {HMAGENTA, 242, "Klemmung 5", "Flächenpressung   Nmm²:", 268, 272, result.DREHM5, result.PRES5, t.DDREHM5, t.PPRES5},
     };
+    // clang-format on
     for (const Block& b : blocks) clamp_block(b);
 }
 

@@ -125,11 +125,10 @@ struct Builder {
         if (std::isfinite(zul) && zul > 0) return;
         const std::string_view source = zul == in.WPZUL ? std::string_view("WPZUL") : other;
         const std::string who = first == last ? clamp_name(first) : "Klemmungen 2 bis 5";
-        const std::string text =
-            "Zulässige Flächenpressung " + std::string(source) +
-            (std::isfinite(zul) ? " = " + nmm(zul) + ": jede Vorspannung überschreitet sie"
-                                : " ist keine endliche Zahl") +
-            ", kein größtes Anzugsmoment der " + who;
+        const std::string text = "Zulässige Flächenpressung " + std::string(source) +
+                                 (std::isfinite(zul) ? " = " + nmm(zul) + ": jede Vorspannung überschreitet sie"
+                                                     : " ist keine endliche Zahl") +
+                                 ", kein größtes Anzugsmoment der " + who;
         no_max(first, last, text);
         warn(std::string(source), text);
     }

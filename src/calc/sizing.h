@@ -42,9 +42,9 @@ struct ClampSizing {
 
 struct Sizing {
     SizingRequest request;
-    float DREHMS = 0;                               // the entered tightening torque
-    std::array<ClampSizing, kSizedClamps> clamps;   // clamp k at index k - 1
-    std::vector<CalcError> warnings;                // each empty field's reason, and rules that differ
+    float DREHMS = 0;                              // the entered tightening torque
+    std::array<ClampSizing, kSizedClamps> clamps;  // clamp k at index k - 1
+    std::vector<CalcError> warnings;               // each empty field's reason, and rules that differ
 };
 
 // The permissible pressure of clamp k's materials: the smaller of WPZUL and

@@ -15,13 +15,12 @@ std::string sizing_sentence(const Sizing& s, int clamp) {
     if (!c.DREHMS_NEED && !c.DREHMS_MAX && (!s.request.need || c.need_note == c.max_note))
         return "Keine Auslegung (" + c.max_note + ").";
     if (s.request.need) {
-        const std::string asked =
-            decimal_comma_exact(*s.request.need) + " Nm mit S = " + decimal_comma_exact(s.request.safety);
+        const std::string asked = decimal_comma_exact(*s.request.need) +
+                                  " Nm mit S = " + decimal_comma_exact(s.request.safety);
         if (c.DREHMS_NEED && c.PRES_NEED)
             out += "hält " + asked + " ab " + nm(*c.DREHMS_NEED) + " Anzugsmoment; Flächenpressung dann " +
                    decimal_comma(*c.PRES_NEED) + " N/mm², " + (c.pressure_ok() ? "zulässig" : "zu groß") + ".";
-        else
-            out += "Kein Anzugsmoment für " + asked + " (" + c.need_note + ").";
+        else out += "Kein Anzugsmoment für " + asked + " (" + c.need_note + ").";
         if (c.SAFETY) out += " Bei " + nm(s.DREHMS) + " Anzugsmoment ist S = " + decimal_comma(*c.SAFETY) + ".";
         out += " ";
     }
@@ -31,7 +30,6 @@ std::string sizing_sentence(const Sizing& s, int clamp) {
     else if (c.DREHMS_MAX)
         out += "Die zulässige Flächenpressung " + decimal_comma(*c.PRES_ZUL) + " N/mm² erlaubt höchstens " +
                nm(*c.DREHMS_MAX) + " Anzugsmoment.";
-    else
-        out += "Kein größtes Anzugsmoment (" + c.max_note + ").";
+    else out += "Kein größtes Anzugsmoment (" + c.max_note + ").";
     return out;
 }

@@ -77,6 +77,7 @@ struct Words {
         Named name;
         float InputRecord::*value;
     };
+    // clang-format off
     Positive positive[9] = {
         {named("DREHMS"), &InputRecord::DREHMS},  {named("DWELLE"), &InputRecord::DWELLE},
         {named("WELMODUL"), &InputRecord::WELMODUL}, {named("BKHOEHE"), &InputRecord::BKHOEHE},
@@ -84,6 +85,7 @@ struct Words {
         {named("B"), &InputRecord::B},            {named("L2"), &InputRecord::L2},
         {named("H"), &InputRecord::H},
     };
+    // clang-format on
     // The form's own messages, without the blanks that centre them on screen.
     std::string rules[5];
     Words() {
@@ -194,7 +196,7 @@ std::vector<CalcError> calc_warnings(const InputRecord& in, const ResultRecord& 
 }
 
 std::vector<CalcError> calc_warnings(const InputRecord& in, const ResultRecord& res, CalcOutcome outcome) {
-    return calc_warnings(in, res,
-                         Computed{outcome == CalcOutcome::done || outcome == CalcOutcome::needs_entry,
-                                  outcome == CalcOutcome::done});
+    return calc_warnings(
+        in, res,
+        Computed{outcome == CalcOutcome::done || outcome == CalcOutcome::needs_entry, outcome == CalcOutcome::done});
 }

@@ -50,7 +50,10 @@ public:
         std::memcpy(p_, v.data(), v.size());
         p_ += v.size();
     }
-    template <typename T> void number(T v) { p_ = shortest_chars(p_, v); }
+    template <typename T>
+    void number(T v) {
+        p_ = shortest_chars(p_, v);
+    }
     // v with its quotes doubled.
     void doubled(std::string_view v) {
         for (std::size_t quote; (quote = v.find('"')) != std::string_view::npos; v.remove_prefix(quote + 1)) {
@@ -140,7 +143,8 @@ std::string csv_header(bool sized) {
 }
 
 void csv_row(std::string& out, const CalcCase& c, const std::string* file, bool sized) {
-    const std::vector<std::string> sizing = sized && c.sizing ? sizing_csv_values(*c.sizing) : std::vector<std::string>{};
+    const std::vector<std::string> sizing = sized && c.sizing ? sizing_csv_values(*c.sizing)
+                                                              : std::vector<std::string>{};
     std::size_t sizing_room = 0;
     for (const std::string& v : sizing) sizing_room += room(v);
     // Numbers take at most 32 characters, texts of the record 3 * 30 doubled.

@@ -8,7 +8,8 @@
 #include <cstring>
 
 // Writes v at p (room for 32 characters), returns the end.
-template <typename T> char* shortest_chars(char* p, T v) {
+template <typename T>
+char* shortest_chars(char* p, T v) {
     // Below this every whole number is exact, so its shortest digits are its own.
     constexpr double kExact = sizeof(T) == 4 ? 16777216.0 : 9007199254740992.0;
     const double d = v;

@@ -32,9 +32,9 @@ double as_printed(float v) {
 // The inputs in the record's order, as `klemm calc` has always listed them;
 // the field table runs in file order, which puts B, KLM25 and KL25ZUL before L2.
 constexpr const char* kOutputOrder[] = {
-    "DKGEW", "DREHMS", "MY",    "WEMAT", "DWELLE", "WPZUL", "WELMODUL", "KLMAT", "BKHOEHE", "KLWINKEL", "KPZUL",
-    "KEMODUL", "L1", "L2",     "B",     "H",      "KLM25", "KL25ZUL",  "ZAHLM", "MOM",     "ZAHL1",    "KL1",
-    "ZAHL2", "KL2",   "ZAHL3", "KL3",   "ZAHL4",  "KL4",   "ZAHL5",    "KL5",   "KOMMENTAR",
+    "DKGEW",   "DREHMS", "MY",    "WEMAT", "DWELLE", "WPZUL", "WELMODUL", "KLMAT", "BKHOEHE",   "KLWINKEL", "KPZUL",
+    "KEMODUL", "L1",     "L2",    "B",     "H",      "KLM25", "KL25ZUL",  "ZAHLM", "MOM",       "ZAHL1",    "KL1",
+    "ZAHL2",   "KL2",    "ZAHL3", "KL3",   "ZAHL4",  "KL4",   "ZAHL5",    "KL5",   "KOMMENTAR",
 };
 
 ordered_json inputs(const InputRecord& r) {

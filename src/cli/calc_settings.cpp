@@ -15,7 +15,7 @@ int parse_int(std::string_view name, std::string_view v, int low, int high) {
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < low || n > high)
         throw SettingError(std::string(name) + " takes a whole number from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not '" + std::string(v) + "'");
+                           std::to_string(high) + ", not '" + std::string(v) + "'");
     return n;
 }
 
@@ -46,8 +46,8 @@ void set_text(InputRecord& r, const InputField& f, std::string_view utf8) {
         const bool ok = f.kind == FieldKind::comment ? is_comment_char(c) : c > 0x20 && c != 0x7F && c != 0xFF;
         if (!ok)
             throw SettingError(std::string(f.name) + (f.kind == FieldKind::comment
-                                                        ? " takes letters, digits, blanks and . , - + * / only"
-                                                        : " is one word without blanks"));
+                                                          ? " takes letters, digits, blanks and . , - + * / only"
+                                                          : " is one word without blanks"));
     }
     std::copy(text.begin(), text.end(), f.text(r));
     f.text(r)[text.size()] = '\0';

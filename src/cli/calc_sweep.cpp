@@ -50,9 +50,8 @@ std::string Sweep::setting(std::int64_t i) const {
     InputRecord r{};
     apply(r, i);
     char text[32];
-    const char* end = field->kind == FieldKind::real
-                          ? std::to_chars(text, text + sizeof text, field->real(r)).ptr
-                          : std::to_chars(text, text + sizeof text, field->integer(r)).ptr;
+    const char* end = field->kind == FieldKind::real ? std::to_chars(text, text + sizeof text, field->real(r)).ptr
+                                                     : std::to_chars(text, text + sizeof text, field->integer(r)).ptr;
     return std::string(field->name) + "=" + std::string(text, static_cast<std::size_t>(end - text));
 }
 

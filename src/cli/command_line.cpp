@@ -8,11 +8,10 @@
 #include <optional>
 
 const std::string kUsage =
-    std::string("usage: klemm [--snap DIR] [--trace FILE] [--printer DEST] [--scale N] [--fullscreen]\n"
-                "       klemm --headless --keys FILE [--snap DIR] [--trace FILE] [--printer DEST]\n") +
-    "       " + kCalcUsage + "\n" +
-    "       " + kReportUsage + "\n" +
-    "       " + kPrintPreviewUsage + "\n" +
+    std::string(
+        "usage: klemm [--snap DIR] [--trace FILE] [--printer DEST] [--scale N] [--fullscreen]\n"
+        "       klemm --headless --keys FILE [--snap DIR] [--trace FILE] [--printer DEST]\n") +
+    "       " + kCalcUsage + "\n" + "       " + kReportUsage + "\n" + "       " + kPrintPreviewUsage + "\n" +
     "       klemm --help | --version\n"
     "  --headless      no window: the keys come from --keys (for scripts and tests)\n"
     "  --keys FILE     key script (- for standard input), headless runs only\n"
@@ -49,8 +48,10 @@ Options parse_command_line(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
-        else if (a == "--keys") { o.keys = value(); keys_given = true; }
-        else if (a == "--snap") o.snap = value();
+        else if (a == "--keys") {
+            o.keys = value();
+            keys_given = true;
+        } else if (a == "--snap") o.snap = value();
         else if (a == "--trace") o.trace = value();
         else if (a == "--printer") o.printer = value();
         else if (a == "--fullscreen") o.fullscreen = true;
@@ -68,6 +69,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
     if (o.help || o.version) return o;
     if (o.headless && !keys_given) throw UsageError("--headless needs --keys FILE");
     if (!o.headless && keys_given) throw UsageError("--keys works only with --headless");
-    if (o.headless && (scale_given || o.fullscreen)) throw UsageError("--scale and --fullscreen are for the window only");
+    if (o.headless && (scale_given || o.fullscreen))
+        throw UsageError("--scale and --fullscreen are for the window only");
     return o;
 }

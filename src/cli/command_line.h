@@ -9,11 +9,11 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    std::string keys;     // key script, "-" for standard input
-    std::string snap;     // snapshot folder, empty for none
-    std::string trace;    // trace file, empty for none
+    std::string keys;   // key script, "-" for standard input
+    std::string snap;   // snapshot folder, empty for none
+    std::string trace;  // trace file, empty for none
     std::string printer = "klemm.prn";
-    int scale = 0;        // 0: fit the screen
+    int scale = 0;  // 0: fit the screen
     bool fullscreen = false;
 };
 

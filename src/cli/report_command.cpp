@@ -105,7 +105,7 @@ int run_report_command(const std::vector<std::string>& args) {
         return 2;
     }
     if (files.empty() || files.size() > 2 || !ends_with_pdf(files.back())) {
-        const char* what = files.empty()       ? "the report's file OUT.pdf is missing"
+        const char* what = files.empty()      ? "the report's file OUT.pdf is missing"
                            : files.size() > 2 ? "one data file and one report file at most"
                                               : "the report's file must end in .pdf";
         std::fprintf(stderr, "klemm report: %s\nusage: %s\n", what, kReportUsage);

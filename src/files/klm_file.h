@@ -14,7 +14,7 @@ enum class FileOutcome { done, cannot_open, malformed };
 
 struct FileResult {
     FileOutcome outcome = FileOutcome::done;
-    int bad_line = 0;  // malformed: the line that is
+    int bad_line = 0;        // malformed: the line that is
     bool too_large = false;  // malformed: larger than kMaxKlmBytes
 };
 

@@ -24,6 +24,7 @@ void boxes() {
         Rect frame, bar;
         int fill;
     };
+    // clang-format off
     const Box boxes[] = {
         {{1, 1, 245, 16},    {2, 2, 244, 15},    HGRAU},
         {{1, 20, 639, 35},   {2, 21, 638, 34},   CYAN},
@@ -40,6 +41,7 @@ void boxes() {
         {{1, 381, 245, 395}, {2, 382, 244, 394}, HGRAU},
         {{1, 399, 639, 425}, {2, 400, 638, 424}, CYAN},
     };
+    // clang-format on
     for (const Box& b : boxes) {
         setcolor(WEIS);
         rectangle(b.frame.x1, b.frame.y1, b.frame.x2, b.frame.y2);
@@ -62,6 +64,7 @@ void texts() {
         int y;
         const char* text;
     };
+    // clang-format off
     constexpr Row rows[] = {
         {6,   "DATENEINGABE und VERWALTUNG"},
         {25,  "Daten eingeben, verändern, speichern und laden im Dateieingabemenü."},
@@ -94,6 +97,7 @@ void texts() {
         {404, "Gegenüberstellung der in der Dateneingabe hinterlegten Meßwerte mit Diagramm."},
         {414, "Das Meßdatenmenü ist mit F4 aus den Grafikmenüs erreichbar."},
     };
+    // clang-format on
     setcolor(WEIS);
     for (const Row& r : rows) draw_text(15, r.y, r.text);
 }

@@ -109,11 +109,13 @@ void lever_panels() {
         Point pivot;
         Point pivot_at;
     };
+    // clang-format off
     constexpr Lever levers[] = {
         {{366, 90, 455, 90},   {366, 60, 366, 90},   {346, 71},  {420, 90, 420, 130},  {400, 106}, {455, 90},  {465, 86}},
         {{366, 236, 510, 236}, {366, 206, 366, 236}, {346, 217}, {420, 236, 420, 266}, {400, 247}, {510, 236}, {520, 232}},
         {{366, 383, 510, 383}, {366, 353, 366, 383}, {346, 364}, {420, 383, 420, 423}, {400, 399}, {510, 383}, {520, 379}},
     };
+    // clang-format on
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     for (const Lever& l : levers) {
         setcolor(WEIS);

@@ -11,8 +11,7 @@
 
 namespace {
 
-const char* const kTitleRow =
-    "      Demonstrationsprogramm zur Technikerarbeit von Tarnel und Kalvermoosen    ";
+const char* const kTitleRow = "      Demonstrationsprogramm zur Technikerarbeit von Tarnel und Kalvermoosen    ";
 
 // Returns true when the user pressed ESC.
 bool title_screen() {

@@ -21,6 +21,7 @@ struct Row {
 };
 
 using enum Step;
+// clang-format off
 constexpr Row kTable[] = {
     {kScanF4,       {messdaten,    messdaten,  messdaten,  data_entry, messdaten,  messdaten}},
     {kScanF5,       {kraefte,      kraefte,    kraefte,    kraefte,    data_entry, kraefte}},
@@ -32,13 +33,15 @@ constexpr Row kTable[] = {
     {kScanEsc,      {exit_confirm, menu,       menu,       menu,       menu,       menu}},
     {kScanEquals,   {menu,         klemm12,    menu,       menu,       menu,       menu}},
 };
+// clang-format on
 
 Screen screen_of(Step step) {
     switch (step) {
     case messdaten: return Screen::messdaten;
     case kraefte: return Screen::kraefte;
     case hilfe: return Screen::hilfe;
-    case klemm1: case calc_klemm1: return Screen::klemm1;
+    case klemm1:
+    case calc_klemm1: return Screen::klemm1;
     default: return Screen::klemm12;
     }
 }
@@ -79,14 +82,9 @@ Step navigation_step(Screen screen, int scan) {
 bool run_chain(Step step, const ScreenRoutines& routines) {
     for (;;) {
         switch (step) {
-        case exit_confirm:
-            closegraph();
-            return false;
-        case menu:
-            return true;
-        case hardcopy:
-            routines.hardcopy();
-            return true;
+        case exit_confirm: closegraph(); return false;
+        case menu: return true;
+        case hardcopy: routines.hardcopy(); return true;
         case data_entry:
             cleardevice();
             closegraph();

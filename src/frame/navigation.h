@@ -6,16 +6,16 @@ enum class Screen { menu, klemm1, klemm12, messdaten, kraefte, hilfe };
 
 // What a key does in a screen.
 enum class Step {
-    menu,           // the chain ends: the selection menu is drawn anew
-    exit_confirm,   // menu only: leave graphics mode, ask whether to end
-    data_entry,     // clear, leave graphics mode, the data-entry menu, then the menu
-    hardcopy,       // print the screen as shown, then the menu
-    messdaten,      // open that screen
+    menu,          // the chain ends: the selection menu is drawn anew
+    exit_confirm,  // menu only: leave graphics mode, ask whether to end
+    data_entry,    // clear, leave graphics mode, the data-entry menu, then the menu
+    hardcopy,      // print the screen as shown, then the menu
+    messdaten,     // open that screen
     kraefte,
     hilfe,
     klemm1,
     klemm12,
-    calc_klemm1,    // menu only: the calculation, then that result screen
+    calc_klemm1,  // menu only: the calculation, then that result screen
     calc_klemm12,
 };
 

@@ -73,6 +73,7 @@ void colour_key() {
         Point at;
         const char* text;
     };
+    // clang-format off
     const Entry entries[] = {
         {HROT,    {159, 107, 210, 100}, {210, 90},  "Welle"},
         {HCYAN,   {171, 129, 210, 120}, {210, 110}, "Klemmbacke"},
@@ -80,6 +81,7 @@ void colour_key() {
         {WEIS,    {129, 169, 210, 160}, {210, 150}, "Klemmwinkel"},
         {HGRUEN,  {180, 190, 210, 180}, {210, 170}, "Klemmschraube"},
     };
+    // clang-format on
     for (const Entry& e : entries) {
         setcolor(e.colour);
         line(e.leader.x1, e.leader.y1, e.leader.x2, e.leader.y2);

@@ -16,9 +16,9 @@ struct FormTable {
 // The forms of F1 to F4 in this order, for whoever lists the inputs as they do.
 std::span<const FormTable> form_tables();
 
-void form_general();   // F1, ALLGEMEINE DATEN
-void form_shaft();     // F2, DATEN der WELLE
-void form_clamp1();    // F3, DATEN für KLEMMUNG 1
+void form_general();  // F1, ALLGEMEINE DATEN
+void form_shaft();    // F2, DATEN der WELLE
+void form_clamp1();   // F3, DATEN für KLEMMUNG 1
 // F4, Daten für Klemmung 2/3/4/5: on ESC the plausibility rules, and the form
 // again while one is broken; "Q" leaves without them.
 void form_clamps25();

@@ -25,14 +25,15 @@ const TextLabel kHeadings[] = {
 const TextLabel kHeadingKeys[] = {{2, 2, " F? "}, {31, 2, " F8 "}, {61, 2, " F7 "}};
 
 // In the window of rows 3 to 6.
+// clang-format off
 const TextLabel kActions[] = {
     {1, 1, "        Allgemein    "},  {1, 2, "          Welle      "},
     {30, 1, "        Klemmung 1   "}, {30, 2, "        Klemmung 2-5 "},
     {60, 1, "      Meßdaten       "}, {60, 2, "       DRUCKEN       "},
 };
+// clang-format on
 const TextLabel kActionKeys[] = {
-    {2, 1, " F1 "}, {31, 1, " F3 "}, {61, 1, " F5 "},
-    {2, 2, " F2 "}, {31, 2, " F4 "}, {61, 2, " ^F6 "},
+    {2, 1, " F1 "}, {31, 1, " F3 "}, {61, 1, " F5 "}, {2, 2, " F2 "}, {31, 2, " F4 "}, {61, 2, " ^F6 "},
 };
 
 const char* const kHelpLines[] = {

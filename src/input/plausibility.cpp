@@ -7,6 +7,7 @@
 #include "platform/conio.h"
 #include "platform/cp437.h"
 
+// clang-format off
 const PlausibilityRule kPlausibilityRules[5] = {
     {" Der Abstand L1 Welle Schraube ist zu Klein ", 43},
     {" Der Abstand L2 Welle Bohrung ist zu klein ", 42},
@@ -14,6 +15,7 @@ const PlausibilityRule kPlausibilityRules[5] = {
     {"   Das Verhältnis h/D sollte 1.6-2 sein   ", 41},
     {"    Schraube für Nabenbreite b zu groß   ", 0},
 };
+// clang-format on
 
 bool rule_broken(int number, const InputRecord& r) {
     // In double, so that ratios exactly at a limit (8 / 10) pass as they should.

@@ -5,7 +5,7 @@
 
 struct PlausibilityRule {
     const char* message;
-    int blanks;           // written over the message row while the rule holds
+    int blanks;  // written over the message row while the rule holds
 };
 
 extern const PlausibilityRule kPlausibilityRules[5];

@@ -28,6 +28,7 @@ struct ScaleRow {
     double up_to;
     float b3, a3;
 };
+// clang-format off
 constexpr ScaleRow kScale[] = {
     {0.5, 0.5f, 700},         {1, 1, 350},           {2, 2, 175},          {4, 4, 87.5f},
     {8, 8, 43.75f},           {16, 16, 21.875f},     {32, 32, 10.937f},    {64, 64, 5.46875f},
@@ -35,6 +36,7 @@ constexpr ScaleRow kScale[] = {
     {800, 800, 0.4375f},      {1600, 1600, 0.2187f}, {3200, 3200, 0.1093f}, {6400, 6400, 0.0546f},
     {12800, 12800, 0.0273f},
 };
+// clang-format on
 
 // Fixed geometry: the vertical axis, the zero line and the width from the
 // first to the last measuring point.
@@ -139,7 +141,8 @@ void curves(const Clamp (&clamps)[5], int klx1) {
 // line right of it. The small font's digits, signs and point end one pixel
 // before their advance, so text of width w inks x to x + w - 2.
 std::string cell_value(float value, int x, int cell_end) {
-    return fitted_number_where("%6.1f", value, [&](std::string_view text) { return x + textwidth(text) - 2 < cell_end; });
+    return fitted_number_where("%6.1f", value,
+                               [&](std::string_view text) { return x + textwidth(text) - 2 < cell_end; });
 }
 
 // Heading and values of each clamp in its colour.
@@ -189,17 +192,18 @@ MeasuredScale measured_scale(double vergleich1, float previous_b3) {
 // The picture in the seventeen steps the numbers below give, in this order:
 // later steps draw over earlier ones.
 void draw_messdaten() {
-    frame_and_scale();                                  // 1 to 4
+    frame_and_scale();  // 1 to 4
 
-    const int zahlm = stepped(input.ZAHLM);             // 5
-    axes_and_grid();                                    // 6 to 8
-    torque_positions(zahlm);                            // 9
+    const int zahlm = stepped(input.ZAHLM);  // 5
+    axes_and_grid();                         // 6 to 8
+    torque_positions(zahlm);                 // 9
 
-    const int zahl1 = stepped(input.ZAHL1);             // 10
+    const int zahl1 = stepped(input.ZAHL1);  // 10
     const int klx1 = kWidth / (zahl1 - 1);
     setcolor(WEIS);
     draw_text(60, 15, "Ergebniswerte in Nm");
 
+    // clang-format off
     const Clamp clamps[5] = {
         {GELB,     input.KL1, zahl1,               "Wert 1", 10,  14,  48},
         {HROT,     input.KL2, listed(input.ZAHL2), "Wert 2", 59,  63,  97},
@@ -207,16 +211,17 @@ void draw_messdaten() {
         {HCYAN,    input.KL4, listed(input.ZAHL4), "Wert 4", 156, 160, 195},
         {HMAGENTA, input.KL5, listed(input.ZAHL5), "Wert 5", 206, 210, 245},
     };
-    curves(clamps, klx1);                               // 11
+    // clang-format on
+    curves(clamps, klx1);  // 11
 
     // 12: clears the leading segments between the table's side and the axis.
     setfillstyle(EMPTY_FILL, SCHWARZ);
     bar(10, 30, 244, 386);
 
-    value_table(clamps);                                // 13
-    table_lines_and_comment();                          // 14
-    torque_caption();                                   // 15
-    draw_file_bar(cp437_field(input.DATEINAME));            // 16
+    value_table(clamps);                          // 13
+    table_lines_and_comment();                    // 14
+    torque_caption();                             // 15
+    draw_file_bar(cp437_field(input.DATEINAME));  // 16
     draw_legend("Dateneingabe <F4>     Kräfte     <F5>     Bild DRUCKEN <^F6>     Hilfe <F7>"_cp,
                 "Klemmung 1-5 <F8>     KLEMMUNG 1 <F9>     Auswahlmenü  <10>      ENDE <ESC>"_cp);  // 17
 }

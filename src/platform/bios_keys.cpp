@@ -14,13 +14,14 @@ void BiosKeys::key_down(const PcKey* key, KeyModifiers mods, char letter) {
         return;
     case KeyKind::function: {
         const uint8_t n = key->scan - scan::f1;
-        const uint8_t first = mods.alt ? scan::alt_f1 : mods.ctrl ? scan::ctrl_f1 : mods.shift ? scan::shift_f1 : scan::f1;
+        const uint8_t first = mods.alt     ? scan::alt_f1
+                              : mods.ctrl  ? scan::ctrl_f1
+                              : mods.shift ? scan::shift_f1
+                                           : scan::f1;
         keys_.push_back({static_cast<uint8_t>(first + n), 0});
         return;
     }
-    case KeyKind::cursor:
-        keys_.push_back({key->scan, 0});
-        return;
+    case KeyKind::cursor: keys_.push_back({key->scan, 0}); return;
     case KeyKind::printable:
         // Left Alt: the BIOS gives the scan code alone.
         if (mods.left_alt) {

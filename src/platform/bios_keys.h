@@ -37,9 +37,9 @@ public:
     KeyEvent take();
 
 private:
-    std::deque<KeyEvent> keys_;  // typed ahead, oldest first
+    std::deque<KeyEvent> keys_;       // typed ahead, oldest first
     std::optional<uint8_t> pending_;  // scan code of a printable key awaiting its text
-    bool swallow_text_ = false;  // the key gave its character already (Alt, Ctrl)
+    bool swallow_text_ = false;       // the key gave its character already (Alt, Ctrl)
 };
 
 }  // namespace platform

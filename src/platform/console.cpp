@@ -66,9 +66,7 @@ bool Console::set_cursor(CursorShape shape) {
 
 CursorShape Console::cursor() const { return screen_.cursor; }
 
-uint8_t Console::attribute() const {
-    return static_cast<uint8_t>((color_ & 0x80) | background_ << 4 | (color_ & 15));
-}
+uint8_t Console::attribute() const { return static_cast<uint8_t>((color_ & 0x80) | background_ << 4 | (color_ & 15)); }
 
 void Console::draw(unsigned char c) {
     screen_.at(left_ + x_ - 2, top_ + y_ - 2) = Cell{c, attribute()};

@@ -55,8 +55,7 @@ using Entry = std::pair<char32_t, unsigned char>;
 const std::array<Entry, 256>& by_code_point() {
     static const std::array<Entry, 256> table = [] {
         std::array<Entry, 256> t{};
-        for (int code = 0; code < 256; ++code)
-            t[code] = {kGlyphs[code], static_cast<unsigned char>(code)};
+        for (int code = 0; code < 256; ++code) t[code] = {kGlyphs[code], static_cast<unsigned char>(code)};
         std::sort(t.begin(), t.end());
         return t;
     }();
@@ -107,6 +106,4 @@ std::string from_cp437(std::string_view cp437) {
 
 }  // namespace platform
 
-Cp437 operator""_cp(const char* utf8, std::size_t size) {
-    return platform::to_cp437(std::string_view(utf8, size));
-}
+Cp437 operator""_cp(const char* utf8, std::size_t size) { return platform::to_cp437(std::string_view(utf8, size)); }

@@ -39,8 +39,8 @@ struct TextScreen {
     Cell& at(int column, int row) { return cells[row * kTextColumns + column]; }
     // A cursor with a shape, on a cell of the screen.
     bool cursor_shown() const {
-        return cursor != CursorShape::none && cursor_column >= 0 && cursor_column < kTextColumns &&
-               cursor_row >= 0 && cursor_row < kTextRows;
+        return cursor != CursorShape::none && cursor_column >= 0 && cursor_column < kTextColumns && cursor_row >= 0 &&
+               cursor_row < kTextRows;
     }
 };
 

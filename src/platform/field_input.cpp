@@ -14,8 +14,8 @@ namespace {
 
 struct Conversion {
     std::size_t width = std::numeric_limits<std::size_t>::max();  // no width: unlimited
-    char type = 0;                                                 // f, i, d, s or [
-    std::bitset<256> set;                                          // for [
+    char type = 0;                                                // f, i, d, s or [
+    std::bitset<256> set;                                         // for [
 };
 
 // Reads the characters of a scan set up to its closing ']': ranges such as A-Z,
@@ -34,8 +34,7 @@ std::bitset<256> parse_set(std::string_view s) {
         if (c == ']' && i != first) break;
         // A '-' whose ends run downwards (as in ",-+") stands for itself: a
         // range from ',' down to '+' would match nothing and lose the '-'.
-        if (i + 2 < s.size() && s[i + 1] == '-' && s[i + 2] != ']' &&
-            c <= static_cast<unsigned char>(s[i + 2])) {
+        if (i + 2 < s.size() && s[i + 1] == '-' && s[i + 2] != ']' && c <= static_cast<unsigned char>(s[i + 2])) {
             for (int k = c; k <= static_cast<unsigned char>(s[i + 2]); ++k) set.set(k);
             i += 2;
             continue;

@@ -73,8 +73,8 @@ bool same_name(std::string_view a, std::string_view b) {
 std::optional<long> temporary_owner(const std::string& file, const std::string& name) {
     const std::string prefix = temporary_prefix(name);
     constexpr std::string_view kEnd = ".tmp";
-    if (file.size() <= prefix.size() + kEnd.size() || !same_name(std::string_view(file).substr(0, prefix.size()), prefix) ||
-        !file.ends_with(kEnd))
+    if (file.size() <= prefix.size() + kEnd.size() ||
+        !same_name(std::string_view(file).substr(0, prefix.size()), prefix) || !file.ends_with(kEnd))
         return std::nullopt;
     const std::string middle = file.substr(prefix.size(), file.size() - prefix.size() - kEnd.size());
     const std::size_t dot = middle.find('.');
@@ -119,8 +119,8 @@ void remove_left_overs(const std::filesystem::path& dir, const std::string& name
 // A fresh file in dir, created exclusively: never one another save writes.
 std::filesystem::path create_temporary(const std::filesystem::path& dir, const std::string& name, Descriptor& out) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path path =
-            dir / (temporary_prefix(name) + std::to_string(::getpid()) + "." + random_hex() + ".tmp");
+        const std::filesystem::path path = dir / (temporary_prefix(name) + std::to_string(::getpid()) + "." +
+                                                  random_hex() + ".tmp");
         out.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (out.fd >= 0) return path;
         if (errno != EEXIST) break;

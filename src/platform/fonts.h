@@ -19,8 +19,8 @@ struct StrokePoint {
     bool pen_down;  // false: move without drawing to this point
 };
 struct StrokeGlyph {
-    int16_t first;  // index into kStrokePoints
-    int16_t count;  // 0: a blank of the glyph's advance
+    int16_t first;   // index into kStrokePoints
+    int16_t count;   // 0: a blank of the glyph's advance
     int8_t advance;  // glyph units to the next glyph's left edge
 };
 extern const StrokeGlyph kStrokeGlyphs[256];

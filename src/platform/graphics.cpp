@@ -53,7 +53,8 @@ constexpr auto kGlyphRowMasks = [] {
 }();
 
 void plot(Framebuffer& fb, int64_t x, int64_t y, uint8_t colour) {
-    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) fb.at(static_cast<int>(x), static_cast<int>(y)) = colour;
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)
+        fb.at(static_cast<int>(x), static_cast<int>(y)) = colour;
 }
 
 // Bresenham's line, endpoints included, clipped to the screen: only the steps
@@ -77,10 +78,8 @@ void trace_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, F f) {
     if (lo > hi) return;
     const auto visit = [&](int64_t i, int64_t b) {
         const int64_t a = a0 + sa * i;
-        if (x_major)
-            f(i, a, b);
-        else
-            f(i, b, a);
+        if (x_major) f(i, a, b);
+        else f(i, b, a);
     };
     if (da == 0) {
         visit(0, b0);
@@ -111,8 +110,7 @@ void trace_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, F f) {
 // The pattern's most significant bit falls on the first end point.
 // Horizontal and vertical lines, most of every screen's frames and grids,
 // take a simple loop (solid ones a span): the same pixels as the stepped line.
-void draw_line(Framebuffer& fb, int64_t x1, int64_t y1, int64_t x2, int64_t y2, unsigned pattern,
-               uint8_t colour) {
+void draw_line(Framebuffer& fb, int64_t x1, int64_t y1, int64_t x2, int64_t y2, unsigned pattern, uint8_t colour) {
     if (pattern == 0xFFFF && y1 == y2) {
         if (y1 < 0 || y1 >= kScreenHeight) return;
         const int64_t left = std::max<int64_t>(std::min(x1, x2), 0);
@@ -166,10 +164,8 @@ void visit_circle(int64_t cx, int64_t cy, int64_t r, F f) {
     int64_t lo = 0, hi = r;
     while (lo < hi) {
         const int64_t mid = lo + (hi - lo + 1) / 2;
-        if (mid <= octant_y(r, mid))
-            lo = mid;
-        else
-            hi = mid - 1;
+        if (mid <= octant_y(r, mid)) lo = mid;
+        else hi = mid - 1;
     }
     const int64_t x_end = lo;
 
@@ -177,8 +173,10 @@ void visit_circle(int64_t cx, int64_t cy, int64_t r, F f) {
     struct Range {
         int64_t lo, hi;
     };
-    Range ranges[] = {{-cx, kScreenWidth - 1 - cx},  {cx - (kScreenWidth - 1), cx},
-                      {-cy, kScreenHeight - 1 - cy}, {cy - (kScreenHeight - 1), cy}};
+    Range ranges[] = {{-cx, kScreenWidth - 1 - cx},
+                      {cx - (kScreenWidth - 1), cx},
+                      {-cy, kScreenHeight - 1 - cy},
+                      {cy - (kScreenHeight - 1), cy}};
     for (Range& g : ranges) g = {std::max<int64_t>(g.lo, 0), std::min(g.hi, x_end)};
     std::sort(std::begin(ranges), std::end(ranges), [](Range a, Range b) { return a.lo < b.lo; });
 
@@ -276,7 +274,9 @@ void trace_glyph(unsigned char c, const StrokeScale& scale, int64_t left, int64_
         if (!points[i].pen_down) continue;
         const Pixel from = at(i - 1), to = at(i);
         if (!points[i - 1].pen_down) flush();
-        trace_line(from.x, from.y, to.x, to.y, [&](int64_t, int64_t x, int64_t y) { add_stroke_pixel(pixels, {x, y}); });
+        trace_line(from.x, from.y, to.x, to.y, [&](int64_t, int64_t x, int64_t y) {
+            add_stroke_pixel(pixels, {x, y});
+        });
         // A sharp turn at the end point is part of the design: keep its pixel.
         if (i + 1 < g.count && points[i + 1].pen_down && !pixels.empty()) {
             const int ux = points[i].x - points[i - 1].x, uy = points[i].y - points[i - 1].y;
@@ -473,8 +473,8 @@ void Graphics::text(int x, int y, std::string_view s) {
     const auto colour = static_cast<uint8_t>(s_.color);
     const StrokeScale scale(s_.char_size, s_.mult_x, s_.div_x, s_.mult_y, s_.div_y);
     const int64_t width = text_width(s);
-    const int64_t height =
-        s_.font == DEFAULT_FONT ? int64_t{8} * std::max(s_.char_size, 1) : scale.y(kStrokeBaseline + 1);
+    const int64_t height = s_.font == DEFAULT_FONT ? int64_t{8} * std::max(s_.char_size, 1)
+                                                   : scale.y(kStrokeBaseline + 1);
     int64_t left = x;
     if (s_.justify_h == CENTER_TEXT) left -= width / 2;
     if (s_.justify_h == RIGHT_TEXT) left -= width;

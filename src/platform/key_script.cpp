@@ -26,7 +26,8 @@ std::optional<KeyEvent> named_key(std::string_view token) {
         std::string_view text;
         uint8_t f1;
     };
-    constexpr Prefix kPrefixes[] = {{"", scan::f1}, {"S-", scan::shift_f1}, {"C-", scan::ctrl_f1}, {"A-", scan::alt_f1}};
+    constexpr Prefix kPrefixes[] = {
+        {"", scan::f1}, {"S-", scan::shift_f1}, {"C-", scan::ctrl_f1}, {"A-", scan::alt_f1}};
     for (const Prefix& p : kPrefixes) {
         if (!token.starts_with(p.text)) continue;
         const std::string_view rest = token.substr(p.text.size());
@@ -45,8 +46,7 @@ bool looks_like_key_name(std::string_view token) {
     std::string_view rest = token;
     const bool modified = rest.size() > 2 && rest[1] == '-' && (rest[0] == 'S' || rest[0] == 'C' || rest[0] == 'A');
     if (modified) rest.remove_prefix(2);
-    if (rest.size() >= 2 && rest[0] == 'F' &&
-        rest.substr(1).find_first_not_of("0123456789") == std::string_view::npos)
+    if (rest.size() >= 2 && rest[0] == 'F' && rest.substr(1).find_first_not_of("0123456789") == std::string_view::npos)
         return true;
     if (!modified) return false;
     for (const PcKey& k : pc_keys())
@@ -154,15 +154,15 @@ private:
             events_.push_back(*key);
         } else if (ascii.starts_with("KEY:")) {
             const auto digit = [&](std::size_t i) { return hex_digit(chars_[first + i].code); };
-            const bool ok = ascii.size() == 9 && ascii[6] == ':' && digit(4) >= 0 && digit(5) >= 0 &&
-                            digit(7) >= 0 && digit(8) >= 0;
+            const bool ok = ascii.size() == 9 && ascii[6] == ':' && digit(4) >= 0 && digit(5) >= 0 && digit(7) >= 0 &&
+                            digit(8) >= 0;
             if (!ok) throw KeyScriptError(start.line, start.column, "KEY:SS:CC needs two hex digits each");
-            events_.push_back({static_cast<uint8_t>(digit(4) * 16 + digit(5)),
-                               static_cast<uint8_t>(digit(7) * 16 + digit(8))});
+            events_.push_back(
+                {static_cast<uint8_t>(digit(4) * 16 + digit(5)), static_cast<uint8_t>(digit(7) * 16 + digit(8))});
         } else if (looks_like_key_name(ascii)) {
-            throw KeyScriptError(start.line, start.column,
-                                 "no key named " + ascii +
-                                     " (F1 to F10, alone or after S-, C- or A-); quote it to type it");
+            throw KeyScriptError(
+                start.line, start.column,
+                "no key named " + ascii + " (F1 to F10, alone or after S-, C- or A-); quote it to type it");
         } else {
             for (std::size_t i = first; i < at_; ++i) type(chars_[i]);
         }

@@ -6,6 +6,7 @@ namespace {
 
 using enum KeyKind;
 
+// clang-format off
 constexpr PcKey kKeys[] = {
     // hid  code              scan  kind       ch    plain shifted name
     {41,  "Escape",          0x01, fixed,     0x1B, 0,    0,    "ESC"},
@@ -99,6 +100,7 @@ constexpr PcKey kKeys[] = {
     {99,  "NumpadDecimal",   0x53, printable, 0,    0,    0,    ""},
     {100, "IntlBackslash",   0x56, printable, 0,    0,    0,    ""},
 };
+// clang-format on
 
 }  // namespace
 

@@ -32,13 +32,13 @@ enum class KeyKind {
 };
 
 struct PcKey {
-    uint16_t hid;            // USB HID usage on the keyboard page
-    std::string_view code;   // KeyboardEvent.code; empty where the browser shares another key's
+    uint16_t hid;           // USB HID usage on the keyboard page
+    std::string_view code;  // KeyboardEvent.code; empty where the browser shares another key's
     uint8_t scan;
     KeyKind kind;
-    uint8_t ch;              // fixed keys: their character
-    char plain, shifted;     // main-block keys: what they type on a US layout
-    std::string_view name;   // key-script name, empty for keys typed by their character
+    uint8_t ch;             // fixed keys: their character
+    char plain, shifted;    // main-block keys: what they type on a US layout
+    std::string_view name;  // key-script name, empty for keys typed by their character
 };
 
 // In scan code order, as the keys sit on the board.

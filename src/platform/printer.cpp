@@ -44,7 +44,8 @@ std::optional<std::string> exit_failure(const std::string& command, int status) 
 // at once (ENXIO) instead of blocking until one comes.
 int open_destination(const std::string& path, std::optional<std::string>& failure) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) failure = errno == ENXIO ? "cannot open " + path + ": no program reads from it" : reason("cannot open " + path);
+    if (fd < 0)
+        failure = errno == ENXIO ? "cannot open " + path + ": no program reads from it" : reason("cannot open " + path);
     return fd;
 }
 
@@ -157,7 +158,7 @@ std::optional<std::string> Printer::Sender::deliver(Job& job) {
 // Writes bytes to a descriptor that does not block, waiting for room at
 // most patience.stall at a time, and no longer once the program ends.
 std::optional<std::string> Printer::Sender::feed(int fd, std::string_view bytes, const std::string& to,
-                                                  bool* reader_gone) {
+                                                 bool* reader_gone) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     Clock::time_point progress = Clock::now();
     while (!bytes.empty()) {
@@ -172,8 +173,7 @@ std::optional<std::string> Printer::Sender::feed(int fd, std::string_view bytes,
             return reason(to + " did not take the job");
         }
         if (abandon) return "the program ended before " + to + " took it";
-        if (Clock::now() - progress > patience.stall)
-            return to + " took no bytes for " + duration_text(patience.stall);
+        if (Clock::now() - progress > patience.stall) return to + " took no bytes for " + duration_text(patience.stall);
         pollfd room{fd, POLLOUT, 0};
         ::poll(&room, 1, 100);  // short, so that the end of the program is seen soon
     }

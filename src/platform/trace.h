@@ -8,7 +8,7 @@ namespace platform {
 
 class Trace {
 public:
-    Trace() = default;  // traces nothing
+    Trace() = default;                        // traces nothing
     explicit Trace(const std::string& path);  // throws std::runtime_error if it cannot be created
     ~Trace();
     Trace(const Trace&) = delete;

@@ -56,8 +56,7 @@ bool write_png(PngFile& f, int width, int height, const uint8_t* pixels, int pix
 
 }  // namespace
 
-void write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels,
-                       int pixels_per_metre) {
+void write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels, int pixels_per_metre) {
     const auto failed = [&path] {
         return std::runtime_error("cannot write " + path + ": " + std::strerror(errno ? errno : EIO));
     };

@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr char kPreamble[] = "\x1B@\x1BG";                // initialise, double strike
-constexpr char kBitImage[] = "\x1B*\x04\x80\x02";         // mode 4, 640 columns
-constexpr char kBandEnd[] = "\x1B\x33\x0B\n";             // 11/216 inch spacing, line feed
-constexpr char kEnding[] = "\x1B@\n\n\n\n\f";             // reset, four lines, eject
+constexpr char kPreamble[] = "\x1B@\x1BG";         // initialise, double strike
+constexpr char kBitImage[] = "\x1B*\x04\x80\x02";  // mode 4, 640 columns
+constexpr char kBandEnd[] = "\x1B\x33\x0B\n";      // 11/216 inch spacing, line feed
+constexpr char kEnding[] = "\x1B@\n\n\n\n\f";      // reset, four lines, eject
 constexpr int kColumns = 640;
 
 }  // namespace

@@ -20,12 +20,29 @@ constexpr int kModePitch[8] = {12, 6, 6, 3, 9, 10, 8, 5};
 // Parameter bytes of the ESC codes that change nothing on this paper.
 int ignored_parameters(int code) {
     switch (code) {
-    case '!': case '-': case 'N': case 'Q': case 'l': case 'R': case 't': case 'x': case 'W':
-    case 'S': case 'U': case 'p': case 'k': case 'w': case 'r': case 'I': case 'j': case 'a': case 's':
-    case 'i': case '/': case 'q':
-        return 1;
-    default:
-        return 0;
+    case '!':
+    case '-':
+    case 'N':
+    case 'Q':
+    case 'l':
+    case 'R':
+    case 't':
+    case 'x':
+    case 'W':
+    case 'S':
+    case 'U':
+    case 'p':
+    case 'k':
+    case 'w':
+    case 'r':
+    case 'I':
+    case 'j':
+    case 'a':
+    case 's':
+    case 'i':
+    case '/':
+    case 'q': return 1;
+    default: return 0;
     }
 }
 
@@ -102,7 +119,9 @@ private:
         out_(sheet_);
         ++sheets_;
         if (printed_) {
-            const auto row = [&](int y) { return sheet_.strikes.begin() + static_cast<std::ptrdiff_t>(y) * kSheetWidth; };
+            const auto row = [&](int y) {
+                return sheet_.strikes.begin() + static_cast<std::ptrdiff_t>(y) * kSheetWidth;
+            };
             std::fill(row(inked_top_), row(inked_bottom_), 0);
         }
         printed_ = false;
@@ -131,8 +150,8 @@ private:
     Sheet sheet_;
     bool printed_ = false;
     int inked_top_ = kSheetHeight, inked_bottom_ = 0;  // rows with ink: [top, bottom)
-    int u_ = 0;  // head position, 1/720 inch from the left margin
-    int v_ = 0;  // paper position, 1/216 inch from the top of form
+    int u_ = 0;                                        // head position, 1/720 inch from the left margin
+    int v_ = 0;                                        // paper position, 1/216 inch from the top of form
     int spacing_ = kDefaultSpacing;
     bool double_strike_ = false;
 };
@@ -181,9 +200,15 @@ void escape(Paper& paper, Reader& in) {
     case '0': paper.set_spacing(27); break;
     case '1': paper.set_spacing(21); break;
     case '2': paper.set_spacing(kDefaultSpacing); break;
-    case '3': if (const int n = in.next(); n >= 0) paper.set_spacing(n); break;
-    case 'A': if (const int n = in.next(); n >= 0) paper.set_spacing(3 * n); break;
-    case 'J': if (const int n = in.next(); n >= 0) paper.feed(n); break;
+    case '3':
+        if (const int n = in.next(); n >= 0) paper.set_spacing(n);
+        break;
+    case 'A':
+        if (const int n = in.next(); n >= 0) paper.set_spacing(3 * n);
+        break;
+    case 'J':
+        if (const int n = in.next(); n >= 0) paper.feed(n);
+        break;
     case '*': bit_image(paper, in, in.next()); break;
     case 'K': bit_image(paper, in, 0); break;
     case 'L': bit_image(paper, in, 1); break;
@@ -194,12 +219,17 @@ void escape(Paper& paper, Reader& in) {
         if (const int count = in.next_word(); count > 0) in.take(2 * static_cast<std::size_t>(count));
         break;
     }
-    case '$': if (const int n = in.next_word(); n >= 0) paper.move_to(12 * n); break;  // 1/60 inch
+    case '$':
+        if (const int n = in.next_word(); n >= 0) paper.move_to(12 * n);
+        break;  // 1/60 inch
     case '\\':
         if (const int n = in.next_word(); n >= 0) paper.move_to(paper.position() + 6 * static_cast<int16_t>(n));
         break;
-    case 'B': case 'D': in.skip_past_nul(); break;  // tab stops
-    case 'C': if (in.next() == 0) in.next(); break;  // page length in lines, or 0 and inches
+    case 'B':
+    case 'D': in.skip_past_nul(); break;  // tab stops
+    case 'C':
+        if (in.next() == 0) in.next();
+        break;  // page length in lines, or 0 and inches
     default:
         for (int i = ignored_parameters(code); i > 0; --i) in.next();
         break;
@@ -235,4 +265,3 @@ std::vector<Sheet> render_printout(std::string_view stream) {
 }
 
 }  // namespace printout
-

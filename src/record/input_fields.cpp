@@ -6,11 +6,24 @@
 
 namespace {
 
-template <auto M> int16_t& int_at(InputRecord& r) { return r.*M; }
-template <auto M> float& real_at(InputRecord& r) { return r.*M; }
-template <auto M> float* series_at(InputRecord& r) { return r.*M; }
-template <auto M> char* text_at(InputRecord& r) { return r.*M; }
-template <auto M> constexpr std::size_t kCapacity = sizeof(InputRecord{}.*M);
+template <auto M>
+int16_t& int_at(InputRecord& r) {
+    return r.*M;
+}
+template <auto M>
+float& real_at(InputRecord& r) {
+    return r.*M;
+}
+template <auto M>
+float* series_at(InputRecord& r) {
+    return r.*M;
+}
+template <auto M>
+char* text_at(InputRecord& r) {
+    return r.*M;
+}
+template <auto M>
+constexpr std::size_t kCapacity = sizeof(InputRecord{}.*M);
 
 template <auto M>
 constexpr InputField integer(const char* name, const char* unit, const char* shown, const char* read) {

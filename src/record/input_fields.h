@@ -19,7 +19,7 @@ enum class FieldKind {
 };
 
 struct InputField {
-    const char* name;      // the system's name, e.g. "DKGEW"
+    const char* name;  // the system's name, e.g. "DKGEW"
     FieldKind kind;
     std::size_t capacity;  // text: bytes including the NUL; series: elements; else 0
     const char* shown;     // printf conversion of the forms ("" when they do not show it)

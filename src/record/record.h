@@ -8,18 +8,18 @@ constexpr int kSeriesMax = 10;    // at most this many values per series
 
 struct InputRecord {
     // General data
-    int16_t DKGEW = 0;     // thread size M
-    float DREHMS = 0;      // tightening torque, Nm
-    float MY = 0;          // friction coefficient
+    int16_t DKGEW = 0;  // thread size M
+    float DREHMS = 0;   // tightening torque, Nm
+    float MY = 0;       // friction coefficient
     // Shaft
     char WEMAT[10] = {};
-    float DWELLE = 0;      // shaft diameter, mm
-    float WPZUL = 0;       // permissible pressure, N/mm²
-    float WELMODUL = 0;    // modulus of elasticity, N/mm²
+    float DWELLE = 0;    // shaft diameter, mm
+    float WPZUL = 0;     // permissible pressure, N/mm²
+    float WELMODUL = 0;  // modulus of elasticity, N/mm²
     // Clamp 1
     char KLMAT[10] = {};
-    float BKHOEHE = 0;     // jaw height, mm
-    float KLWINKEL = 0;    // clamping angle, degrees
+    float BKHOEHE = 0;   // jaw height, mm
+    float KLWINKEL = 0;  // clamping angle, degrees
     float KPZUL = 0;
     float KEMODUL = 0;
     // Clamps 2 to 5

@@ -3,11 +3,11 @@
 #include <string>
 
 struct ResultRecord {
-    float FSCHRAUB = 0;  // axial preload of the clamp screw, kN
-    float FKLEMM = 0;    // normal force on each jaw of clamp 1, kN
-    float FST = 0;       // support force of clamp 1, kN
-    float FREIB = 0;     // friction force of clamp 1, kN
-    float A = 0;         // Hertz contact width, mm
+    float FSCHRAUB = 0;                                                 // axial preload of the clamp screw, kN
+    float FKLEMM = 0;                                                   // normal force on each jaw of clamp 1, kN
+    float FST = 0;                                                      // support force of clamp 1, kN
+    float FREIB = 0;                                                    // friction force of clamp 1, kN
+    float A = 0;                                                        // Hertz contact width, mm
     double DREHM1 = 0, DREHM2 = 0, DREHM3 = 0, DREHM4 = 0, DREHM5 = 0;  // torques, Nm
     double PRES1 = 0, PRES2 = 0, PRES3 = 0, PRES4 = 0, PRES5 = 0;       // pressures, N/mm²
 };
@@ -19,4 +19,3 @@ struct CalcError {
     std::string field;  // the input's system name, e.g. "DKGEW"
     std::string text;   // one German sentence
 };
-

@@ -28,19 +28,36 @@ const char* align_name(Align a) {
 
 struct OpJson {
     ordered_json operator()(const Text& t) const {
-        return {{"op", "text"},   {"x", t.x},
-                {"y", t.y},       {"text", t.text},
-                {"size", t.size}, {"bold", t.bold},
-                {"align", align_name(t.align)}, {"font", t.font == Font::mono ? "mono" : "sans"},
-                {"colour", hex(t.colour)}, {"wrap", t.wrap}};
+        return {{"op", "text"},
+                {"x", t.x},
+                {"y", t.y},
+                {"text", t.text},
+                {"size", t.size},
+                {"bold", t.bold},
+                {"align", align_name(t.align)},
+                {"font", t.font == Font::mono ? "mono" : "sans"},
+                {"colour", hex(t.colour)},
+                {"wrap", t.wrap}};
     }
     ordered_json operator()(const Line& l) const {
-        return {{"op", "line"},         {"x1", l.x1}, {"y1", l.y1}, {"x2", l.x2}, {"y2", l.y2}, {"width", l.width},
-                {"colour", hex(l.colour)}, {"dash", l.dash}};
+        return {{"op", "line"},
+                {"x1", l.x1},
+                {"y1", l.y1},
+                {"x2", l.x2},
+                {"y2", l.y2},
+                {"width", l.width},
+                {"colour", hex(l.colour)},
+                {"dash", l.dash}};
     }
     ordered_json operator()(const Rect& r) const {
-        return {{"op", "rect"}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}, {"fill", colour_or_null(r.fill)},
-                {"stroke", colour_or_null(r.stroke)}, {"width", r.width}};
+        return {{"op", "rect"},
+                {"x", r.x},
+                {"y", r.y},
+                {"w", r.w},
+                {"h", r.h},
+                {"fill", colour_or_null(r.fill)},
+                {"stroke", colour_or_null(r.stroke)},
+                {"width", r.width}};
     }
     ordered_json operator()(const Polyline& p) const {
         ordered_json points = ordered_json::array();
@@ -58,8 +75,8 @@ ordered_json to_json(const Document& document) {
         for (const Op& op : page.ops) ops.push_back(std::visit(OpJson{}, op));
         pages.push_back({{"ops", ops}});
     }
-    return {{"format", "klemm-report"}, {"version", 1},           {"title", document.title},
-            {"width", document.width},  {"height", document.height}, {"pages", pages}};
+    return {{"format", "klemm-report"},  {"version", 1},  {"title", document.title}, {"width", document.width},
+            {"height", document.height}, {"pages", pages}};
 }
 
 }  // namespace report

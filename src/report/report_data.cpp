@@ -47,9 +47,7 @@ std::string report_date() {
     return text;
 }
 
-bool pressure_too_high(const InputRecord& in, double pressure) {
-    return in.WPZUL <= pressure || in.KPZUL <= pressure;
-}
+bool pressure_too_high(const InputRecord& in, double pressure) { return in.WPZUL <= pressure || in.KPZUL <= pressure; }
 
 ReportData report_data(const InputRecord& in, std::string file_name, const SizingRequest& request) {
     ReportData d;

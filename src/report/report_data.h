@@ -15,16 +15,16 @@ namespace report {
 struct ReportData {
     InputRecord input{};
     ResultRecord result{};
-    bool clamp1 = false;               // clamp 1's results computed
-    bool clamps2to5 = false;           // clamps 2 to 5 computed too
+    bool clamp1 = false;                      // clamp 1's results computed
+    bool clamps2to5 = false;                  // clamps 2 to 5 computed too
     CalcOutcome outcome = CalcOutcome::done;  // of the last stage run
-    std::vector<CalcError> errors;     // the fields that stopped or refused it
-    std::vector<CalcError> warnings;   // as `klemm calc` gives them, then the sizing's
-    std::optional<Sizing> sizing;      // of a whole calculation; none when it stopped or refused
-    std::vector<CalcError> plausibility;  // the broken rules of data entry
-    std::string file_name;             // UTF-8, empty without a data file
-    std::string date;                  // "24.12.2026"
-    std::string version;               // the program's
+    std::vector<CalcError> errors;            // the fields that stopped or refused it
+    std::vector<CalcError> warnings;          // as `klemm calc` gives them, then the sizing's
+    std::optional<Sizing> sizing;             // of a whole calculation; none when it stopped or refused
+    std::vector<CalcError> plausibility;      // the broken rules of data entry
+    std::string file_name;                    // UTF-8, empty without a data file
+    std::string date;                         // "24.12.2026"
+    std::string version;                      // the program's
 };
 
 // Runs the calculation on a copy of in, as one case of `klemm calc`, and

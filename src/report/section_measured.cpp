@@ -47,7 +47,9 @@ void diagram(PageWriter& out, const InputRecord& in, const std::array<Series, 5>
         }
     const Axis axis = nice_axis(low, high);
     const double left = kLeft + 40, right = kRight - 110, top = out.y() + 14, bottom = top + kDiagramHeight;
-    const auto x_of = [&](int i) { return points <= 1 ? (left + right) / 2 : left + (right - left) * (i - 1) / (points - 1); };
+    const auto x_of = [&](int i) {
+        return points <= 1 ? (left + right) / 2 : left + (right - left) * (i - 1) / (points - 1);
+    };
     out.add(text(left, top - 6, "Ergebniswerte in Nm", 8, Align::left, false, kGrey));
     for (double tick : axis.ticks()) {
         const double y = axis.at(tick, bottom, top);
@@ -148,10 +150,11 @@ void peaks_table(PageWriter& out, const ReportData& d, const std::array<Series, 
         out.add(text(x, y + 2 * kRow, computed[k] ? tidy(torques[k]) : "–", 9, Align::right));
     }
     y += 2 * kRow + 14;
-    const std::string note = "Erster Höchstwert: der erste Messwert, den keiner der vier folgenden übersteigt "
-                             "(Messungen 1 bis " + std::to_string(std::max<int>(d.input.ZAHL1, 0)) +
-                             " von Klemmung 1). Der größte, " + number("%6.3f", peaks.VERGLEICH1) +
-                             " Nm, gibt den Maßstab des Diagramms im Programm.";
+    const std::string note =
+        "Erster Höchstwert: der erste Messwert, den keiner der vier folgenden übersteigt "
+        "(Messungen 1 bis " +
+        std::to_string(std::max<int>(d.input.ZAHL1, 0)) + " von Klemmung 1). Der größte, " +
+        number("%6.3f", peaks.VERGLEICH1) + " Nm, gibt den Maßstab des Diagramms im Programm.";
     Text n = text(kLeft, y, note, 7.5, Align::left, false, kGrey);
     n.wrap = kRight - kLeft;
     out.add(n);

@@ -67,10 +67,11 @@ void clamp_table(PageWriter& out, const ReportData& d, const ResultTexts& t) {
         out.add(Line{kLeft, y + 4, kRight, y + 4, 0.3, kLightGrey});
         y += kRow;
     }
-    const std::string note = "*) wie das Zeichen „*>“ der Gegenüberstellung: zu groß, sobald die Flächenpressung "
-                             "die zulässige Flächenpressung der Welle (" +
-                             tidy(fitted_number("%4.2f", d.input.WPZUL, 19)) + " N/mm²) oder der Klemmbacken (" +
-                             tidy(fitted_number("%4.2f", d.input.KPZUL, 19)) + " N/mm²) erreicht.";
+    const std::string note =
+        "*) wie das Zeichen „*>“ der Gegenüberstellung: zu groß, sobald die Flächenpressung "
+        "die zulässige Flächenpressung der Welle (" +
+        tidy(fitted_number("%4.2f", d.input.WPZUL, 19)) + " N/mm²) oder der Klemmbacken (" +
+        tidy(fitted_number("%4.2f", d.input.KPZUL, 19)) + " N/mm²) erreicht.";
     Text n = text(kLeft, y + 2, note, 7.5, Align::left, false, kGrey);
     n.wrap = kRight - kLeft;
     out.add(n);
@@ -113,11 +114,13 @@ void force_polygon(PageWriter& out, const ResultRecord& r, double x, double top,
 }
 
 void clamp1_forces(PageWriter& out, const ReportData& d, const ResultTexts& t) {
+    // clang-format off
     const ForceLine lines[] = {
         {"Fv Schraube", "kN", t.FFSCHRAUB, GELB},     {"Klemmkräfte FN1/2", "kN", t.FFKLEMM, HROT},
         {"Stützkraft FN3", "kN", t.FFST, HCYAN},      {"Flächenpressung", "N/mm²", t.PPRES1, WEIS},
         {"Reibkraft", "kN", t.FFREIB, HBLAU},         {"ber. Drehmoment", "Nm", t.DDREHM1, HMAGENTA},
     };
+    // clang-format on
     const bool warn = pressure_too_high(d.input, d.result.PRES1);
     constexpr double kPolygon = 150;  // beside the list and the warning under it
     out.need(28 + kPolygon);

@@ -25,8 +25,9 @@ std::string introduction(const Sizing& s) {
                "zulässige Flächenpressung erlaubt, und das Drehmoment, das sie dann überträgt." +
                materials;
     const double T = *s.request.need, S = s.request.safety;
-    return "Gefordertes Drehmoment T = " + decimal_comma_exact(T) + " Nm, Rutschsicherheit S = " +
-           decimal_comma_exact(S) + ": jede Klemmung soll S · T = " + decimal_comma(S * T) +
+    return "Gefordertes Drehmoment T = " + decimal_comma_exact(T) +
+           " Nm, Rutschsicherheit S = " + decimal_comma_exact(S) +
+           ": jede Klemmung soll S · T = " + decimal_comma(S * T) +
            " Nm übertragen; S ist das übertragene Drehmoment durch T." + materials;
 }
 
@@ -57,8 +58,7 @@ void paragraph(PageWriter& out, double x, const std::string& s, double width, Rg
 void sizing_section(PageWriter& out, const ReportData& d) {
     if (!d.sizing) {
         section_heading(out, "Auslegung", 20);
-        paragraph(out, kLeft + 4, "Keine Auslegung: die Berechnung ist nicht vollständig.", kRight - kLeft - 4,
-                  kGrey);
+        paragraph(out, kLeft + 4, "Keine Auslegung: die Berechnung ist nicht vollständig.", kRight - kLeft - 4, kGrey);
         return;
     }
     const Sizing& s = *d.sizing;

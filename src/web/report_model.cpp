@@ -35,7 +35,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* klemm_report_json(const unsigned char* rec
         const std::string dateiname = platform::from_cp437({in.DATEINAME, strnlen(in.DATEINAME, sizeof in.DATEINAME)});
         std::string file = "klemm-bericht.pdf";
         if (!dateiname.empty()) file = std::filesystem::path(dateiname).filename().replace_extension(".pdf").string();
-        answer = {{"file", file}, {"report", report::to_json(report::layout_report(report::report_data(in, dateiname)))}};
+        answer = {{"file", file},
+                  {"report", report::to_json(report::layout_report(report::report_data(in, dateiname)))}};
     } catch (const std::exception& e) {
         answer = {{"error", e.what()}};
     }

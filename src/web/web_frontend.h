@@ -34,7 +34,7 @@ private:
     platform::BrowserKeys keys_;
     int keys_taken_ = 0;
     unsigned long files_saved_ = 0;  // files_replaced() when last written to the browser's storage
-    platform::FramePacer pacer_;  // as in the window
+    platform::FramePacer pacer_;     // as in the window
     std::array<uint8_t, platform::kScreenWidth * platform::kScreenHeight> picture_{};
     std::array<uint32_t, platform::kScreenWidth * platform::kScreenHeight> rgba_{};
 };

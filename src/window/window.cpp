@@ -252,9 +252,7 @@ void WindowFrontend::Impl::pump() {
     if (window_destroyed()) closed = true;
 }
 
-WindowFrontend::WindowFrontend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
-    impl_->open(options);
-}
+WindowFrontend::WindowFrontend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) { impl_->open(options); }
 
 WindowFrontend::~WindowFrontend() = default;
 

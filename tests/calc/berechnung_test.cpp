@@ -23,8 +23,8 @@ ResultRecord marked() {
 }
 
 void expect_untouched_clamp1(const ResultRecord& r) {
-    for (double v : {double(r.FSCHRAUB), double(r.FKLEMM), double(r.FST), double(r.FREIB), double(r.A), r.DREHM1,
-                     r.PRES1})
+    for (double v :
+         {double(r.FSCHRAUB), double(r.FKLEMM), double(r.FST), double(r.FREIB), double(r.A), r.DREHM1, r.PRES1})
         EXPECT_EQ(v, -1);
 }
 
@@ -66,8 +66,8 @@ ResultRecord run_both(const InputRecord& in) {
 TEST(Calculation, ReferenceCases) {
     expect_results(run_both(reference_case()), {31.335, 62.671, 108.549, 0.678, 980.783, 35.084, 519.756, 507.633,
                                                 38.081, 525.029, 38.686, 590.658, 43.521});
-    expect_results(run_both(unequal_moduli_case()), {19.345, 30.096, 46.109, 0.601, 796.972, 21.260, 236.223,
-                                                     313.390, 46.060, 338.600, 42.770, 364.646, 46.060});
+    expect_results(run_both(unequal_moduli_case()), {19.345, 30.096, 46.109, 0.601, 796.972, 21.260, 236.223, 313.390,
+                                                     46.060, 338.600, 42.770, 364.646, 46.060});
 }
 
 TEST(Calculation, ResultsAreStoredInSinglePrecisionAfterEachFormula) {

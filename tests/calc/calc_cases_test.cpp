@@ -186,8 +186,9 @@ TEST_F(CalcCases, CsvOfIncompleteCasesAndSeries) {
     EXPECT_EQ(at("KOMMENTAR"), "Versuch 1");
     EXPECT_EQ(at("FSCHRAUB"), "") << "not computed";
     EXPECT_EQ(at("status"), "stopped");
-    EXPECT_EQ(at("errors"), "Wellendurchmesser ist 0; Zul. Flächenpressung der Welle ist 0; Klemmbackenhöhe ist 0; "
-                            "Klemmwinkel ist 0");
+    EXPECT_EQ(at("errors"),
+              "Wellendurchmesser ist 0; Zul. Flächenpressung der Welle ist 0; Klemmbackenhöhe ist 0; "
+              "Klemmwinkel ist 0");
 }
 
 TEST_F(CalcCases, TextBlocksHeadedByFileAndSweptValues) {
@@ -227,6 +228,7 @@ TEST(CalcSweeps, TheValuesOfASweep) {
         const char* arg;
         std::vector<double> values;
     };
+    // clang-format off
     const Good good[] = {
         {"DWELLE=30:50:5", {30, 35, 40, 45, 50}},
         {"MY=0.1:0.5:0.1", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}},  // the end within rounding, and exactly the end
@@ -237,6 +239,7 @@ TEST(CalcSweeps, TheValuesOfASweep) {
         {"ZAHLM=0:10:5", {0, 5, 10}},
         {"H=-1e3:+1e3:1e3", {-1000, 0, 1000}},
     };
+    // clang-format on
     for (const Good& g : good) {
         SCOPED_TRACE(g.arg);
         const std::optional<Sweep> s = parse_sweep(g.arg);
@@ -294,9 +297,9 @@ TEST(CalcSweeps, BadSweepsAreUsageErrorsBeforeAnythingIsComputed) {
 
 // The first of 2, 1, 3, 4 that applies; --strict makes warnings count.
 TEST_F(CalcCases, ExitStatus) {
-    const std::vector<std::string> quiet = {"DKGEW=10", "MY=0.15",  "DWELLE=40", "BKHOEHE=30",
-                                            "KLWINKEL=30", "WELMODUL=2.1e5", "KEMODUL=2.1e5", "L1=35",
-                                            "L2=45", "B=36", "H=72", "WPZUL=1e6", "KPZUL=1e6"};
+    const std::vector<std::string> quiet = {"DKGEW=10",       "MY=0.15",       "DWELLE=40", "BKHOEHE=30", "KLWINKEL=30",
+                                            "WELMODUL=2.1e5", "KEMODUL=2.1e5", "L1=35",     "L2=45",      "B=36",
+                                            "H=72",           "WPZUL=1e6",     "KPZUL=1e6"};
     struct Case {
         std::vector<std::string> args;
         int status;

@@ -20,6 +20,7 @@ TEST(CalcCommand, ReferenceCasesToThreeDecimals) {
         std::vector<std::string> args;
         std::vector<std::pair<const char*, double>> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {kReference,
          {{"FSCHRAUB", 31.335}, {"FKLEMM", 62.671}, {"FST", 108.549}, {"A", 0.678}, {"PRES1", 980.783},
@@ -31,6 +32,7 @@ TEST(CalcCommand, ReferenceCasesToThreeDecimals) {
           {"FREIB", 21.260}, {"DREHM1", 236.223}, {"DREHM2", 313.390}, {"PRES2", 46.060}, {"DREHM3", 338.600},
           {"PRES3", 42.770}, {"DREHM5", 364.646}, {"PRES5", 46.060}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const CalcRun o = run_calc(with(c.args, {"--json"}));
         EXPECT_EQ(o.status, 0) << o.out;
@@ -42,14 +44,14 @@ TEST(CalcCommand, ReferenceCasesToThreeDecimals) {
 
 TEST(CalcCommand, InputsEchoedAsTheShortestDecimalOfTheirType) {
     const CalcRun o = run_calc(with(kReference, {"WEMAT=St37", "KLM25=GG-25", "MOM=10,20.5", "KL1=1,2,3",
-                                            "KOMMENTAR=Versuch 1 ä", "H=1e-40", "KL25ZUL=1e-50", "--json"}));
+                                                 "KOMMENTAR=Versuch 1 ä", "H=1e-40", "KL25ZUL=1e-50", "--json"}));
     const std::string in = section(o.out, "input");
-    for (const char* part : {"\"DKGEW\": 10", "\"DREHMS\": 50", "\"MY\": 0.15", "\"WELMODUL\": 210000",
-                             "\"WEMAT\": \"St37\"", "\"KLMAT\": \"\"", "\"ZAHLM\": 2", "\"MOM\": [10, 20.5]",
-                             "\"ZAHL1\": 3", "\"KL1\": [1, 2, 3]", "\"ZAHL2\": 0", "\"KL2\": []",
-                             "\"KOMMENTAR\": \"Versuch 1 ä\"",
-                             "\"H\": 1e-40",       // a denormal float
-                             "\"KL25ZUL\": 0"})  // finite, below the smallest float: 0 as in the forms
+    for (const char* part :
+         {"\"DKGEW\": 10", "\"DREHMS\": 50", "\"MY\": 0.15", "\"WELMODUL\": 210000", "\"WEMAT\": \"St37\"",
+          "\"KLMAT\": \"\"", "\"ZAHLM\": 2", "\"MOM\": [10, 20.5]", "\"ZAHL1\": 3", "\"KL1\": [1, 2, 3]",
+          "\"ZAHL2\": 0", "\"KL2\": []", "\"KOMMENTAR\": \"Versuch 1 ä\"",
+          "\"H\": 1e-40",     // a denormal float
+          "\"KL25ZUL\": 0"})  // finite, below the smallest float: 0 as in the forms
         EXPECT_NE(in.find(part), std::string::npos) << part << " in " << in;
     EXPECT_EQ(in.find("DATEINAME"), std::string::npos);
 }
@@ -91,6 +93,7 @@ TEST(CalcCommand, ReadableTextCarriesTheSameContent) {
 }
 
 TEST(CalcCommand, UsageErrorsGiveStatusTwo) {
+    // clang-format off
     const std::vector<std::string> bad[] = {
         {"NOSUCH=1"},       {"DKGEW=32768"},       {"DKGEW=1.5"},         {"DREHMS=1e39"},
         {"DREHMS=inf"},     {"MY=abc"},            {"MY="},               {"WEMAT=Stahl37abc"},
@@ -98,6 +101,7 @@ TEST(CalcCommand, UsageErrorsGiveStatusTwo) {
         {"MOM=1,"},         {"ZAHLM=11"},          {"ZAHL1=-1"},          {"DATEINAME=x.klm"},
         {"--frobnicate"},   {"--json", "--csv"},
     };
+    // clang-format on
     for (const auto& args : bad) EXPECT_EQ(run_calc(args).status, 2) << args[0];
     EXPECT_EQ(run_calc({"KLM25=" + std::string(20, 'G')}).status, 2) << "20 characters in a 20-byte field";
     EXPECT_EQ(run_calc(with(kReference, {"KLM25=" + std::string(19, 'G')})).status, 0) << "19 fit";
@@ -117,7 +121,9 @@ TEST(CalcCommand, ASeriesCountIsFromZeroToTen) {
 TEST(CalcCommand, DocumentKeepsItsBytes) {
     const CalcRun o = run_calc(with(kReference, {R"(WEMAT=S"ä\x)", R"(KLMAT=\"Ü)", "KLM25=Kühlguß", "--json"}));
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out, R"json({"input": {"DKGEW": 10, "DREHMS": 50, "MY": 0.15, "WEMAT": "S\"ä\\x", "DWELLE": 40, "WPZUL": 600, "WELMODUL": 210000, "KLMAT": "\\\"Ü", "BKHOEHE": 30, "KLWINKEL": 30, "KPZUL": 600, "KEMODUL": 210000, "L1": 35, "L2": 45, "B": 36, "H": 0, "KLM25": "Kühlguß", "KL25ZUL": 0, "ZAHLM": 0, "MOM": [], "ZAHL1": 0, "KL1": [], "ZAHL2": 0, "KL2": [], "ZAHL3": 0, "KL3": [], "ZAHL4": 0, "KL4": [], "ZAHL5": 0, "KL5": [], "KOMMENTAR": ""},
+    EXPECT_EQ(
+        o.out,
+        R"json({"input": {"DKGEW": 10, "DREHMS": 50, "MY": 0.15, "WEMAT": "S\"ä\\x", "DWELLE": 40, "WPZUL": 600, "WELMODUL": 210000, "KLMAT": "\\\"Ü", "BKHOEHE": 30, "KLWINKEL": 30, "KPZUL": 600, "KEMODUL": 210000, "L1": 35, "L2": 45, "B": 36, "H": 0, "KLM25": "Kühlguß", "KL25ZUL": 0, "ZAHLM": 0, "MOM": [], "ZAHL1": 0, "KL1": [], "ZAHL2": 0, "KL2": [], "ZAHL3": 0, "KL3": [], "ZAHL4": 0, "KL4": [], "ZAHL5": 0, "KL5": [], "KOMMENTAR": ""},
  "result": {"FSCHRAUB": 31.335363, "FKLEMM": 62.670727, "FST": 108.54888, "A": 0.6779859, "PRES1": 980.7830179034755, "FREIB": 35.083553, "DREHM1": 519.7563453956886, "DREHM2": 507.6329070581153, "PRES2": 38.08117078410255, "DREHM3": 525.029073756117, "PRES3": 38.685633812421635, "DREHM4": 525.029073756117, "PRES4": 38.685633812421635, "DREHM5": 590.6577079756316, "PRES5": 43.521338038974335},
  "errors": [],
  "warnings": [{"field": "PRES1", "text": "Flächenpressung zu groß: Klemmung 1 mit 980.783 N/mm², zulässig 600 N/mm² (Welle und Klemmbacken)"}, {"field": "H", "text": "Das Verhältnis h/D sollte 1.6-2 sein"}, {"field": "H", "text": "Klemmungsbreite h 0 mm: ohne physikalischen Sinn, muss größer als 0 sein"}]}

@@ -24,11 +24,11 @@
 namespace {
 
 const std::vector<std::string> kReference = {
-    "DKGEW=10", "DREHMS=50", "MY=0.15",     "DWELLE=40", "BKHOEHE=30", "KLWINKEL=30", "WELMODUL=2.1e5",
-    "KEMODUL=2.1e5", "L1=35", "L2=45", "B=36", "H=20", "WPZUL=600", "KPZUL=600", "KL25ZUL=600",
+    "DKGEW=10", "DREHMS=50", "MY=0.15", "DWELLE=40", "BKHOEHE=30", "KLWINKEL=30", "WELMODUL=2.1e5", "KEMODUL=2.1e5",
+    "L1=35",    "L2=45",     "B=36",    "H=20",      "WPZUL=600",  "KPZUL=600",   "KL25ZUL=600",
 };
-const char* const kFloats[] = {"DREHMS", "MY", "DWELLE", "WPZUL", "WELMODUL", "BKHOEHE", "KLWINKEL",
-                               "KPZUL", "KEMODUL", "L1", "L2", "B", "H", "KL25ZUL"};
+const char* const kFloats[] = {"DREHMS", "MY",      "DWELLE", "WPZUL", "WELMODUL", "BKHOEHE", "KLWINKEL",
+                               "KPZUL",  "KEMODUL", "L1",     "L2",    "B",        "H",       "KL25ZUL"};
 const char* const kExtremes[] = {"0", "-1", "-3.4e38", "1e30", "1e-30", "3.4e38", "1e-45"};
 
 // The settings of every case: each float at each extreme, the angles that

@@ -18,11 +18,13 @@ TEST(ComparisonScale, BandsAndBounds) {
         double largest;
         float a2;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 630.7774f},        {0.5625, 630.7774f}, {std::nextafter(0.5625, 1.0), 315.3887f},
         {590.658, 0.3079968f}, {72728, 0.00481245f}, {std::nextafter(72728.0, 1e6), 0.002406f},
         {145456, 0.002406f},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_FLOAT_EQ(comparison_scale(c.largest, -1), c.a2) << c.largest;
     EXPECT_EQ(comparison_scale(145457, 2.5f), 2.5f) << "above the last band the scale stays";
 }
@@ -41,7 +43,7 @@ TEST_F(ComparisonScreen, ReferenceCaseBarsAndMarkers) {
     };
     const BarEnd ends[] = {
         {292, 35, HGRUEN},  // screw torque
-        {437, 70, GELB},    {433, 117, HROT}, {438, 165, HBLAU}, {438, 213, HCYAN}, {458, 261, HMAGENTA},
+        {437, 70, GELB},   {433, 117, HROT}, {438, 165, HBLAU}, {438, 213, HCYAN}, {458, 261, HMAGENTA},
     };
     for (const BarEnd& e : ends) {
         EXPECT_EQ(m.pixel(e.x, e.y), e.colour) << "bar end x " << e.x;

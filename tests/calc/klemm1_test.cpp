@@ -19,8 +19,8 @@ TEST(ClampOneScales, ForceScaleBandsAndBounds) {
         float a1;
     };
     const Case cases[] = {
-        {0, 358.4f},      {0.5625, 358.4f},  {std::nextafter(0.5625, 1.0), 179.2f}, {-54.0, 358.4f},
-        {54.274, 2.8f},   {72, 2.8f},        {18432, 0.0109375f},
+        {0, 358.4f}, {0.5625, 358.4f},    {std::nextafter(0.5625, 1.0), 179.2f}, {-54.0, 358.4f}, {54.274, 2.8f},
+        {72, 2.8f},  {18432, 0.0109375f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(force_scale(c.h, -1), c.a1) << "h " << c.h;
     EXPECT_EQ(force_scale(std::nextafter(18432.0, 1e6), 7.5f), 7.5f) << "above the last band the scale stays";
@@ -32,8 +32,12 @@ TEST(ClampOneScales, TorqueScaleBandsAndBounds) {
         float dr1;
     };
     const Case cases[] = {
-        {0.5625, 1082.66f},  {519.756, 1.05729f}, {std::nextafter(72728.0, 0.0), 0.00826f},
-        {72728, 0.00826f},   {std::nextafter(72728.0, 1e6), 0.00413f}, {145456, 0.00413f},
+        {0.5625, 1082.66f},
+        {519.756, 1.05729f},
+        {std::nextafter(72728.0, 0.0), 0.00826f},
+        {72728, 0.00826f},
+        {std::nextafter(72728.0, 1e6), 0.00413f},
+        {145456, 0.00413f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(torque_scale(c.torque, -1), c.dr1) << "torque " << c.torque;
     EXPECT_EQ(torque_scale(145457, 3.5f), 3.5f);
@@ -63,6 +67,7 @@ TEST_F(ClampOneScreen, ReferenceCasePolygonAndBars) {
     struct BarEnd {
         int x, y, colour;
     };
+    // clang-format off
     const BarEnd ends[] = {
         {99, 426, GELB},   // screw force
         {187, 436, HROT},  // jaw normal force
@@ -70,6 +75,7 @@ TEST_F(ClampOneScreen, ReferenceCasePolygonAndBars) {
         {64, 456, HGRUEN}, // screw torque
         {561, 466, HMAGENTA},  // clamp 1 torque
     };
+    // clang-format on
     for (const BarEnd& e : ends) {
         EXPECT_EQ(m.pixel(e.x, e.y), e.colour) << "bar end x " << e.x;
         EXPECT_EQ(m.pixel(e.x + 1, e.y), 0) << "past bar end x " << e.x;

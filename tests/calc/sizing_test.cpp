@@ -102,6 +102,7 @@ struct EdgeCase {
 TEST(Sizing, NoAnswerLeavesTheFieldEmptyWithAWarning) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const auto none = [](InputRecord&) {};
+    // clang-format off
     const EdgeCase cases[] = {
         {"T zero", none, need(0), kAll, kAll, 0, 0, {"T"}},
         {"T negative", none, need(-300), kAll, kAll, 0, 0, {"T"}},
@@ -136,6 +137,7 @@ TEST(Sizing, NoAnswerLeavesTheFieldEmptyWithAWarning) {
         {"clamp 1's limit below any float", [](InputRecord& in) { in.WPZUL = 1e-30f; }, {}, 0, 0, kOne,
          kOne, {"DREHMS_MAX1"}},
     };
+    // clang-format on
     for (const EdgeCase& e : cases) {
         SCOPED_TRACE(e.name);
         InputRecord in = reference_case();
@@ -232,12 +234,14 @@ TEST(Sizing, SentencesOfTheReport) {
 TEST(Sizing, DecimalComma) {
     const struct {
         double v;
-        const char* three, *exact;
+        const char *three, *exact;
+        // clang-format off
     } cases[] = {
         {38.0925, "38,1", "38,0925"}, {912.598, "913", "912,598"}, {1.5, "1,5", "1,5"},   {300, "300", "300"},
         {1234.56, "1235", "1234,56"},   {0.012345, "0,0123", "0,012345"}, {99.96, "100", "99,96"},
         {0, "0", "0"},                {-0.0001, "-0,0001", "-0,0001"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(decimal_comma(c.v), c.three) << c.v;
         EXPECT_EQ(decimal_comma_exact(c.v), c.exact) << c.v;

@@ -26,7 +26,8 @@ std::vector<CalcError> warnings_of(const InputRecord& in) {
     ResultRecord res;
     CalcReport report = calculate_clamp1(in, res);
     Computed computed{report.outcome == CalcOutcome::done || report.outcome == CalcOutcome::needs_entry, false};
-    if (report.outcome == CalcOutcome::done) computed.clamps2to5 = calculate_clamps2to5(in, res).outcome == CalcOutcome::done;
+    if (report.outcome == CalcOutcome::done)
+        computed.clamps2to5 = calculate_clamps2to5(in, res).outcome == CalcOutcome::done;
     return calc_warnings(in, res, computed);
 }
 
@@ -47,6 +48,7 @@ TEST(CalcWarnings, EachRuleBrokenAndJustHeld) {
         const char* field;
         std::string text;  // the whole sentence, or its start when it ends in "..."
     };
+    // clang-format off
     const Rule rules[] = {
         {"shaft pressure", [](InputRecord& r, bool b) { r.WPZUL = b ? 980.78f : 980.79f; }, "PRES1",
          "Flächenpressung zu groß: Klemmung 1 mit 980.783 N/mm², zulässig 980.78 N/mm² (Welle)"},
@@ -95,6 +97,7 @@ TEST(CalcWarnings, EachRuleBrokenAndJustHeld) {
         {"hub width", [](InputRecord& r, bool b) { r.B = b ? -36 : 36; }, "B", "Nabenbreite b -36 mm..."},
         {"clamp width", [](InputRecord& r, bool b) { r.H = b ? 0 : 72; }, "H", "Klemmungsbreite h 0 mm..."},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         SCOPED_TRACE(rule.what);
         InputRecord in = quiet_case();

@@ -65,8 +65,10 @@ TEST(CommandLineRun, ATraceOrSnapshotThatCannotBeWrittenFailsTheRun) {
     for (int i = 0; i < 8000; ++i) keys << "x ";
     keys << "ESC ESC\n";
     keys.close();
-    const std::string command = "cd '" + dir.string() + "' && { timeout 60 '" KLEMM_BINARY
-                                "' --headless --keys keys --trace /dev/stdout 2>err; echo $? >status; } | head -c 1 >/dev/null";
+    const std::string command =
+        "cd '" + dir.string() +
+        "' && { timeout 60 '" KLEMM_BINARY
+        "' --headless --keys keys --trace /dev/stdout 2>err; echo $? >status; } | head -c 1 >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream status_file(dir / "status"), err_file(dir / "err");
     int status = -1;

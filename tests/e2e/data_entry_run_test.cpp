@@ -29,8 +29,8 @@ platform::TextScreen snapshot_cells(const KlemmRun& run, int n) {
         for (std::size_t i = 0; i < r.size() && column < 80; ++column) {
             const std::optional<char32_t> cp = platform::decode_utf8(r, i);
             screen.at(column, row).ch = cp ? platform::cp437_code(*cp).value_or('?') : '?';
-            screen.at(column, row).attr =
-                static_cast<uint8_t>(std::stoi(attrs[row].substr(static_cast<std::size_t>(column) * 2, 2), nullptr, 16));
+            screen.at(column, row).attr = static_cast<uint8_t>(
+                std::stoi(attrs[row].substr(static_cast<std::size_t>(column) * 2, 2), nullptr, 16));
         }
     }
     return screen;
@@ -45,9 +45,9 @@ ExpectedScreen in_process(const char* keys) {
 TEST(DataEntryRun, FromTheSelectionMenuAndBack) {
     const KlemmRun run = run_klemm_snapped("SPACE F10 F1 a 10 ENTER b 50 ENTER ESC F10 ESC ESC");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.lines("screen"), (std::vector<std::string>{"screen TITLE", "screen MENU", "screen KOPFDATEN",
-                                                             "screen FORM1", "screen KOPFDATEN", "screen MENU",
-                                                             "screen EXIT"}));
+    EXPECT_EQ(run.lines("screen"),
+              (std::vector<std::string>{"screen TITLE", "screen MENU", "screen KOPFDATEN", "screen FORM1",
+                                        "screen KOPFDATEN", "screen MENU", "screen EXIT"}));
     EXPECT_EQ(run.lines("mode"),
               (std::vector<std::string>{"mode graphics", "mode text", "mode graphics", "mode text"}));
     // Snapshot 3 is taken before F1, 4 before the first key of the form, 12

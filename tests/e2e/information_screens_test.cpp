@@ -54,8 +54,10 @@ TEST(InformationScreens, SamePictureAfterTheResultScreens) {
         void (*draw)();
     };
     const Path paths[] = {
-        {"SPACE F9 F5", "screen KRAEFTE", draw_kraefte}, {"SPACE F8 F5", "screen KRAEFTE", draw_kraefte},
-        {"SPACE F9 F7", "screen HILFE", draw_hilfe},     {"SPACE F8 F7", "screen HILFE", draw_hilfe},
+        {"SPACE F9 F5", "screen KRAEFTE", draw_kraefte},
+        {"SPACE F8 F5", "screen KRAEFTE", draw_kraefte},
+        {"SPACE F9 F7", "screen HILFE", draw_hilfe},
+        {"SPACE F8 F7", "screen HILFE", draw_hilfe},
     };
     for (const Path& p : paths) {
         SCOPED_TRACE(p.script);
@@ -82,8 +84,7 @@ void expect_key_leads(const char* opening_key, const char* screen, const KeyCase
     ASSERT_NE(at, screens.end());
     ASSERT_NE(at + 1, screens.end());
     EXPECT_EQ(at[1], "screen " + c.next);
-    EXPECT_EQ(std::count(screens.begin(), screens.end(), std::string("screen ") + screen),
-              c.next == screen ? 2 : 1);
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), std::string("screen ") + screen), c.next == screen ? 2 : 1);
     EXPECT_EQ(run.lines("print").size(), c.prints ? 1u : 0u);
     if (c.next == "KOPFDATEN") {
         // Graphics mode is left on the way to data entry.
@@ -94,6 +95,7 @@ void expect_key_leads(const char* opening_key, const char* screen, const KeyCase
 }
 
 TEST(InformationScreens, KeysOfTheForcesScreen) {
+    // clang-format off
     const KeyCase cases[] = {
         {"F4", "MESSDATEN"},
         {"F5", "KOPFDATEN"},  // not the forces screen again
@@ -107,10 +109,12 @@ TEST(InformationScreens, KeysOfTheForcesScreen) {
         {"ENTER", "MENU"},
         {"=", "MENU"},
     };
+    // clang-format on
     for (const KeyCase& c : cases) expect_key_leads("F5", "KRAEFTE", c);
 }
 
 TEST(InformationScreens, KeysOfTheHelpScreen) {
+    // clang-format off
     const KeyCase cases[] = {
         {"F4", "MESSDATEN"},
         {"F5", "KRAEFTE"},
@@ -122,6 +126,7 @@ TEST(InformationScreens, KeysOfTheHelpScreen) {
         {"ESC", "MENU"},
         {"A-F1", "MENU"},
     };
+    // clang-format on
     for (const KeyCase& c : cases) expect_key_leads("F7", "HILFE", c);
 }
 

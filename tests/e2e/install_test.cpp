@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         prefix_ = fs::temp_directory_path() / ("klemm-install-" + std::to_string(::getpid()));
         fs::remove_all(prefix_);
-        const auto [status, out] =
-            shell("'" KLEMM_CMAKE "' --install '" KLEMM_BUILD_DIR "' --prefix '" + prefix_.string() + "'");
+        const auto [status, out] = shell("'" KLEMM_CMAKE "' --install '" KLEMM_BUILD_DIR "' --prefix '" +
+                                         prefix_.string() + "'");
         ASSERT_EQ(status, 0) << out;
     }
     void TearDown() override { fs::remove_all(prefix_); }
@@ -43,10 +43,10 @@ protected:
 };
 
 TEST_F(Install, PutsProgramManualEntryAndIconUnderThePrefix) {
-    for (const char* file : {"bin/klemm", "share/man/man1/klemm.1", "share/applications/klemm.desktop",
-                             "share/metainfo/io.github.klemm.klemm.metainfo.xml",
-                             "share/icons/hicolor/scalable/apps/klemm.svg", "share/icons/hicolor/16x16/apps/klemm.png",
-                             "share/icons/hicolor/256x256/apps/klemm.png"})
+    for (const char* file :
+         {"bin/klemm", "share/man/man1/klemm.1", "share/applications/klemm.desktop",
+          "share/metainfo/io.github.klemm.klemm.metainfo.xml", "share/icons/hicolor/scalable/apps/klemm.svg",
+          "share/icons/hicolor/16x16/apps/klemm.png", "share/icons/hicolor/256x256/apps/klemm.png"})
         EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
     const auto [status, out] = shell(std::string("'").append((prefix_ / "bin/klemm").string()).append("' --version"));
     EXPECT_EQ(status, 0);
@@ -57,8 +57,8 @@ TEST_F(Install, PutsProgramManualEntryAndIconUnderThePrefix) {
     std::getline(page, header);
     EXPECT_NE(header.find(std::string("\"").append(out, 0, out.size() - 1).append("\"")), std::string::npos) << header;
     if (installed("desktop-file-validate")) {
-        const auto [valid, said] =
-            shell("desktop-file-validate '" + (prefix_ / "share/applications/klemm.desktop").string() + "'");
+        const auto [valid, said] = shell("desktop-file-validate '" +
+                                         (prefix_ / "share/applications/klemm.desktop").string() + "'");
         EXPECT_EQ(valid, 0) << said;
         EXPECT_EQ(said, "");
     }
@@ -73,10 +73,10 @@ TEST_F(Install, ManualPageFormatsWithoutWarnings) {
     const auto [shown, text] = shell("MANWIDTH=80 man -l '" + page + "'");  // plain text: not a terminal
     ASSERT_EQ(shown, 0) << text;
     // What a reader comes for: every option, the key-script tokens, the exit statuses, an example.
-    for (const char* part : {"--headless", "--keys FILE", "--snap DIR", "--trace FILE", "--printer DEST",
-                             "--scale N", "--fullscreen", "--help", "--version", "klemm calc", "--json", "print-preview",
-                             "--option=VALUE", "KEY SCRIPTS", "S-F1", "KEY:SS:CC", "PGUP", "EXIT STATUS",
-                             "EXAMPLES", "F11"})
+    for (const char* part : {"--headless", "--keys FILE",   "--snap DIR",     "--trace FILE", "--printer DEST",
+                             "--scale N",  "--fullscreen",  "--help",         "--version",    "klemm calc",
+                             "--json",     "print-preview", "--option=VALUE", "KEY SCRIPTS",  "S-F1",
+                             "KEY:SS:CC",  "PGUP",          "EXIT STATUS",    "EXAMPLES",     "F11"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 

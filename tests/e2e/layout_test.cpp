@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kBelowFrame = {"calc", "input", "files", "print", "measure", "record", "screen", "platform"};
+const std::set<std::string> kBelowFrame = {"calc",    "input",  "files",  "print",
+                                           "measure", "record", "screen", "platform"};
 
 std::set<std::string> with(std::set<std::string> folders, std::initializer_list<const char*> more) {
     for (const char* folder : more) folders.insert(folder);

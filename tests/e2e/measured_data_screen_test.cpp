@@ -49,7 +49,8 @@ TEST(MeasuredDataScreen, TableValuesStayInsideTheirCells) {
     r.ZAHLM = 2, r.MOM[1] = 10, r.MOM[2] = 20;
     r.ZAHL1 = 3, r.KL1[1] = 999999, r.KL1[2] = -99999, r.KL1[3] = -9999.9f;
     r.ZAHL5 = 2, r.KL5[1] = -99999, r.KL5[2] = 999999;
-    const KlemmRun run = run_klemm_with_files("SPACE F10 F8 F2 wide ENTER F10 F4 ESC ESC ESC", {{"wide.klm", write_klm(r)}});
+    const KlemmRun run = run_klemm_with_files("SPACE F10 F8 F2 wide ENTER F10 F4 ESC ESC ESC",
+                                              {{"wide.klm", write_klm(r)}});
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture shown = read_png(run.snap(12));  // the screen, waiting for its key
 
@@ -57,7 +58,8 @@ TEST(MeasuredDataScreen, TableValuesStayInsideTheirCells) {
         int colour, x, end;  // the value's x and the table line right of it
         std::vector<std::string> values;
     };
-    const Cell cells[] = {{GELB, 14, 48, {"1.0e+06", "-1e+05", "-9999.9"}}, {HMAGENTA, 210, 245, {"-1e+05", "1.0e+06"}}};
+    const Cell cells[] = {{GELB, 14, 48, {"1.0e+06", "-1e+05", "-9999.9"}},
+                          {HMAGENTA, 210, 245, {"-1e+05", "1.0e+06"}}};
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.colour);
         for (int y = 45; y < 45 + 14 * static_cast<int>(c.values.size()); ++y)

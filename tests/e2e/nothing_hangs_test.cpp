@@ -92,16 +92,18 @@ TEST_F(NothingHangs, DataFilesThatAreNoFilesAreRefusedAtOnce) {
 TEST_F(NothingHangs, PrintersThatTakeNothingNeverHoldTheScreens) {
     write("keys", "SPACE S-F6 F10 S-F6 SPACE F10");
     ASSERT_EQ(sh("mkfifo printer && $KLEMM --headless --keys keys --trace trace --printer printer"), 0) << err;
-    EXPECT_EQ(err, "klemm: print job of 77891 bytes dropped: cannot open printer: no program reads from it\n"
-                   "klemm: print job of 1146 bytes dropped: cannot open printer: no program reads from it\n");
+    EXPECT_EQ(err,
+              "klemm: print job of 77891 bytes dropped: cannot open printer: no program reads from it\n"
+              "klemm: print job of 1146 bytes dropped: cannot open printer: no program reads from it\n");
     std::vector<std::string> printed;
     for (const std::string& line : trace())
         if (line.starts_with("print")) printed.push_back(line);
     EXPECT_EQ(printed, (std::vector<std::string>{"print dropped 77891", "print dropped 1146"}));
 
     ASSERT_EQ(sh("exec $KLEMM --headless --keys keys --trace trace --printer \"|sleep 20\""), 0) << err;
-    EXPECT_EQ(err, "klemm: print job of 77891 bytes dropped: the program ended before 'sleep 20' took it\n"
-                   "klemm: print job of 1146 bytes dropped: the program ended before it was sent\n");
+    EXPECT_EQ(err,
+              "klemm: print job of 77891 bytes dropped: the program ended before 'sleep 20' took it\n"
+              "klemm: print job of 1146 bytes dropped: the program ended before it was sent\n");
     const std::vector<std::string> lines = trace();
     // Each job traced at its key, the program going on; the drops before the end.
     const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line); };

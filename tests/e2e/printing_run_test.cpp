@@ -61,8 +61,7 @@ TEST(PrintingRun, ShiftF6InDataEntryPrintsTheReportAfterItsMessageAndKey) {
     ASSERT_EQ(run.status, 0) << run.err;
     // Before key 4 the message waits for its key; nothing is printed yet.
     EXPECT_EQ(run.text(4).at(8).substr(19, 40), "!!! Die Eingabedaten werden gedruckt !!!");
-    EXPECT_EQ(lines_from(run, "key 4", 3),
-              (std::vector<std::string>{"key 4 39 20", "print 1146", "screen KOPFDATEN"}));
+    EXPECT_EQ(lines_from(run, "key 4", 3), (std::vector<std::string>{"key 4 39 20", "print 1146", "screen KOPFDATEN"}));
     EXPECT_EQ(file_bytes(run.dir / "klemm.prn"), report_stream(InputRecord{}));
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 // Keys weighted towards what moves between screens and into fields.
 const char* const kKeys[] = {
-    "F1", "F2", "F3", "F4", "F5", "F7", "F8", "F9", "F10", "S-F4", "S-F5", "S-F6", "ESC", "ESC", "Q",
-    "ENTER", "ENTER", "SPACE", "BKSP", "KEY:0D:3D", "PGDN", "C-F4", "a", "b", "c", "d", "e", "f", "W", "X",
-    "1", "2", "0", "5", "9", ".", "-", "x", "12", "0x1F", "1e39", "ä",
+    "F1", "F2",    "F3",    "F4",    "F5",   "F7",        "F8",   "F9",   "F10", "S-F4", "S-F5", "S-F6", "ESC",  "ESC",
+    "Q",  "ENTER", "ENTER", "SPACE", "BKSP", "KEY:0D:3D", "PGDN", "C-F4", "a",   "b",    "c",    "d",    "e",    "f",
+    "W",  "X",     "1",     "2",     "0",    "5",         "9",    ".",    "-",   "x",    "12",   "0x1F", "1e39", "ä",
 };
 
 std::string random_script(unsigned seed, int length) {

@@ -67,9 +67,9 @@ TEST(ResultScreensRun, TheScreensOwnKeyOpensDataEntry) {
     // Nothing entered: the calculation stops and the screens show zeros.
     const KlemmRun run = run_klemm("SPACE F9 F9 F10 F8 F8 F10 ESC ESC");
     EXPECT_EQ(events_from_first_calc(run),
-              (Strings{"calc stopped", "screen KLEMM1", "mode text", "screen KOPFDATEN", "mode graphics",
-                       "screen MENU", "calc stopped", "screen KLEMM12", "mode text", "screen KOPFDATEN",
-                       "mode graphics", "screen MENU", "mode text", "screen EXIT", "end exit"}));
+              (Strings{"calc stopped", "screen KLEMM1", "mode text", "screen KOPFDATEN", "mode graphics", "screen MENU",
+                       "calc stopped", "screen KLEMM12", "mode text", "screen KOPFDATEN", "mode graphics",
+                       "screen MENU", "mode text", "screen EXIT", "end exit"}));
 }
 
 struct Point {
@@ -93,20 +93,40 @@ TEST(ResultScreensRun, ReferenceCasePictures) {
     const KlemmRun run = run_klemm_snapped(kReference + " F9 F8 ESC");
     expect_points(picture_of(run, "KLEMM1"),
                   {
-                      {347, 215, HROT}, {348, 215, 0},                                  // screw force ends at 347
-                      {260, 366, HROT}, {260, 367, 0}, {260, 63, HROT}, {260, 62, 0},  // support force span
-                      {99, 426, GELB},  {100, 426, 0}, {187, 436, HROT}, {188, 436, 0},  // bar ends
-                      {110, 446, HBLAU}, {111, 446, 0}, {64, 456, HGRUEN}, {65, 456, 0},
-                      {561, 466, HMAGENTA}, {562, 466, 0},
+                      {347, 215, HROT},
+                      {348, 215, 0},  // screw force ends at 347
+                      {260, 366, HROT},
+                      {260, 367, 0},
+                      {260, 63, HROT},
+                      {260, 62, 0},  // support force span
+                      {99, 426, GELB},
+                      {100, 426, 0},
+                      {187, 436, HROT},
+                      {188, 436, 0},  // bar ends
+                      {110, 446, HBLAU},
+                      {111, 446, 0},
+                      {64, 456, HGRUEN},
+                      {65, 456, 0},
+                      {561, 466, HMAGENTA},
+                      {562, 466, 0},
                       {1, 175, GELB},  // 980.783 reaches 600: the warning panel
                   },
                   "KLEMM1");
     const Picture klemm12 = picture_of(run, "KLEMM12");
     expect_points(klemm12,
                   {
-                      {292, 35, HGRUEN},  {293, 35, 0},  {437, 70, GELB},  {438, 70, 0},
-                      {433, 117, HROT},   {434, 117, 0}, {438, 165, HBLAU}, {439, 165, 0},
-                      {438, 213, HCYAN},  {439, 213, 0}, {458, 261, HMAGENTA}, {459, 261, 0},
+                      {292, 35, HGRUEN},
+                      {293, 35, 0},
+                      {437, 70, GELB},
+                      {438, 70, 0},
+                      {433, 117, HROT},
+                      {434, 117, 0},
+                      {438, 165, HBLAU},
+                      {439, 165, 0},
+                      {438, 213, HCYAN},
+                      {439, 213, 0},
+                      {458, 261, HMAGENTA},
+                      {459, 261, 0},
                   },
                   "KLEMM12");
     EXPECT_GT(in_band(klemm12, 280, 80, 2, GELB), 10) << "clamp 1's marker";
@@ -116,7 +136,8 @@ TEST(ResultScreensRun, ReferenceCasePictures) {
 
 TEST(ResultScreensRun, DetourThroughDataEntryThenTheResultScreen) {
     // Clamps 2 to 5 not entered yet: F8 in the menu sends the user to data entry first.
-    const KlemmRun run = run_klemm_snapped("SPACE F10" + kGeneral + kShaft + kClamp1 + " F10 F8" + kClamps25 + " F10 ESC");
+    const KlemmRun run = run_klemm_snapped("SPACE F10" + kGeneral + kShaft + kClamp1 + " F10 F8" + kClamps25 +
+                                           " F10 ESC");
     const Strings events = events_from_first_calc(run);
     ASSERT_GE(events.size(), 10u);
     EXPECT_EQ(Strings(events.begin(), events.begin() + 3), (Strings{"calc detour", "mode text", "screen KOPFDATEN"}));
@@ -129,7 +150,7 @@ TEST(ResultScreensRun, DetourThroughDataEntryThenTheResultScreen) {
 
 TEST(ResultScreensRun, RefusedThreadIsNamedOnBothScreens) {
     const KlemmRun run = run_klemm_snapped("SPACE F10 F1 a 7 ENTER b 50 ENTER c 0.15 ENTER ESC" + kShaft + kClamp1 +
-                                   kClamps25 + " F10 F9 F8 ESC");
+                                           kClamps25 + " F10 F9 F8 ESC");
     EXPECT_EQ(run.lines("calc"), (Strings{"calc refused DKGEW"}));
     EXPECT_GT(in_band(picture_of(run, "KLEMM1"), 10, 471, 31, WEIS), 100);
     EXPECT_GT(in_band(picture_of(run, "KLEMM12"), 200, 431, 31, WEIS), 100);

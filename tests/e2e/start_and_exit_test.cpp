@@ -6,10 +6,8 @@
 
 namespace {
 
-const std::string kTitleRow =
-    "      Demonstrationsprogramm zur Technikerarbeit von Tarnel und Kalvermoosen    ";
-const std::string kExitRow =
-    "         Wirklich beenden ????                wenn ja ESC drücken               ";
+const std::string kTitleRow = "      Demonstrationsprogramm zur Technikerarbeit von Tarnel und Kalvermoosen    ";
+const std::string kExitRow = "         Wirklich beenden ????                wenn ja ESC drücken               ";
 const std::string kBlankRow(80, ' ');
 
 std::string repeated(const std::string& cell, int n = 80) {

@@ -306,8 +306,7 @@ TEST_F(Window, F12WritesTheReportAndTheTitleSaysWhereOrWhyNot) {
     fs::remove(dir_ / "klemm-bericht.pdf");
     keys("key F12");
     const fs::path pdf = dir_ / "klemm-bericht.pdf";
-    ASSERT_TRUE(eventually([&] { return title().find("Bericht in " + pdf.string()) != std::string::npos; }))
-        << title();
+    ASSERT_TRUE(eventually([&] { return title().find("Bericht in " + pdf.string()) != std::string::npos; })) << title();
     EXPECT_TRUE(fs::is_regular_file(pdf));
     EXPECT_EQ(file_bytes(pdf).substr(0, 5), "%PDF-");
     // The record in memory, all zeros: the report says the calculation stopped.

@@ -115,8 +115,8 @@ TEST_F(KlmFileTest, FailedSavesLeaveTheOldFile) {
     const auto save = [&] { return save_klm_file(path, record).outcome == FileOutcome::done; };
 
     // A read-only directory.
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
     EXPECT_FALSE(in_child(save, true));
     fs::permissions(dir, fs::perms::all);
     EXPECT_EQ(file_bytes(path), old_bytes);
@@ -181,7 +181,9 @@ TEST(KlmNames, TypedNamesUpToEightCharacters) {
     EXPECT_EQ(dateiname_for("ABCDEFGH"), "ABCDEFGH.klm");
     EXPECT_EQ(dateiname_for("ABCDEFGHI"), std::nullopt) << "never cut: two long names would become one";
     EXPECT_EQ(dateiname_for(""), std::nullopt);
-    EXPECT_EQ(path_of("m\x84" "h.klm"), fs::path("mäh.klm"));
+    EXPECT_EQ(path_of("m\x84"
+                      "h.klm"),
+              fs::path("mäh.klm"));
 }
 
 }  // namespace

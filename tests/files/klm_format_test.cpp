@@ -28,8 +28,8 @@ std::string lines(const std::vector<std::string>& l, const char* end = "\n") {
 }
 
 std::vector<std::string> zero_lines() {
-    return {"0", "0.0", "0.0", "", "0", "0", "0", "", "0", "0", "0", "0", "0",
-            "0", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", ""};
+    return {"0", "0.0", "0.0", "",  "0", "0", "0", "",  "0", "0", "0", "0", "0",
+            "0", "",    "0",   "0", "0", "0", "0", "0", "0", "0", "0", ""};
 }
 
 // Compared field by field through the table, arrays whole.
@@ -84,9 +84,10 @@ TEST(KlmFormat, ZeroRecordGivesTwentyFiveLinesAndComesBackTheSame) {
     const InputRecord zero;
     const std::string file = write_klm(zero);
     EXPECT_EQ(line_count(file), 25);
-    EXPECT_EQ(file, lines({"0", "0.000000", "0.000000", "", "0.000000", "0.000000", "0.000000", "", "0.000000",
-                           "0.000000", "0.000000", "0.000000", "0.000000", "0.000000", "", "0.000000", "0.000000",
-                           "0.000000", "0", "0", "0", "0", "0", "0", ""},
+    EXPECT_EQ(file, lines({"0", "0.000000", "0.000000", "",         "0.000000", "0.000000", "0.000000",
+                           "",  "0.000000", "0.000000", "0.000000", "0.000000", "0.000000", "0.000000",
+                           "",  "0.000000", "0.000000", "0.000000", "0",        "0",        "0",
+                           "0", "0",        "0",        ""},
                           "\r\n"));
     InputRecord back = worked_example();
     copy_text(back.DATEINAME, "alt.klm");
@@ -127,9 +128,9 @@ TEST(KlmFormat, ClampTwoToFiveInFileOrder) {
 
 TEST(KlmFormat, EmptyMaterialNamesShiftNothing) {
     std::vector<std::string> l = zero_lines();
-    l[4] = "30";     // DWELLE after the empty WEMAT
-    l[14] = "";      // KLM25
-    l[15] = "250";   // KL25ZUL after it
+    l[4] = "30";    // DWELLE after the empty WEMAT
+    l[14] = "";     // KLM25
+    l[15] = "250";  // KL25ZUL after it
     InputRecord r;
     copy_text(r.WEMAT, "alt");
     ASSERT_TRUE(read_klm(lines(l), r).ok());
@@ -242,6 +243,7 @@ TEST(KlmFormat, MalformedFilesAreRefusedWholly) {
         int line;
         const char* what;
     };
+    // clang-format off
     const Case cases[] = {
         {"", 1, "empty file"},
         {"10\r\n40.0\r\n", 3, "ends early"},
@@ -263,6 +265,7 @@ TEST(KlmFormat, MalformedFilesAreRefusedWholly) {
         {binary, 1, "binary garbage"},
         {std::string("\0\0\0\0", 4), 1, "NUL bytes"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         InputRecord r = worked_example();
         copy_text(r.DATEINAME, "alt.klm");

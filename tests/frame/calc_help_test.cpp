@@ -33,7 +33,9 @@ TEST(CalcHelp, ListsEveryFieldWithKindUnitAndValues) {
     EXPECT_EQ(run_calc_command({"DKGEW=10", "--help"}), 0) << "help wins over the rest";
     const std::string help = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(help, calc_help());
-    EXPECT_TRUE(help.starts_with("usage: klemm calc [FILE.klm ...] [NAME=VALUE ...] [--json|--jsonl|--csv] [--strict] [--need T [--safety S]]\n"));
+    EXPECT_TRUE(
+        help.starts_with("usage: klemm calc [FILE.klm ...] [NAME=VALUE ...] [--json|--jsonl|--csv] [--strict] [--need "
+                         "T [--safety S]]\n"));
     for (const InputField& f : input_fields()) EXPECT_NE(row_of(help, f.name), "") << f.name;
     EXPECT_EQ(row_of(help, "DATEINAME"), "") << "not an input of the calculation";
 
@@ -46,18 +48,20 @@ TEST(CalcHelp, ListsEveryFieldWithKindUnitAndValues) {
     EXPECT_NE(row_of(help, "KOMMENTAR").find("at most 29 characters"), std::string::npos);
 
     // Each in the program's words, with its form and letter.
-    for (const InputField& f : input_fields()) EXPECT_TRUE(words_of(help, f.name).starts_with("             ")) << f.name;
+    for (const InputField& f : input_fields())
+        EXPECT_TRUE(words_of(help, f.name).starts_with("             ")) << f.name;
     EXPECT_EQ(words_of(help, "DKGEW"), "             Gewindegröße M (ALLGEMEINE DATEN, F1, letter a)");
-    EXPECT_EQ(words_of(help, "KL25ZUL"), "             Zul. Flächenpressung (Daten für Klemmung 2/3/4/5, F4, letter f)");
+    EXPECT_EQ(words_of(help, "KL25ZUL"),
+              "             Zul. Flächenpressung (Daten für Klemmung 2/3/4/5, F4, letter f)");
     EXPECT_EQ(words_of(help, "DWELLE"), "             Wellendurchmesser D (DATEN der WELLE, F2, letter b)");
     EXPECT_EQ(words_of(help, "KL3"), "             Wert 3 (Meßdaten, F5, letter d)");
     EXPECT_EQ(words_of(help, "ZAHLM"), "             Werte pro Klemmung, Drehmoment (Meßdaten, F5, letter a)");
     EXPECT_EQ(words_of(help, "KOMMENTAR"), "             Kommentar (Meßdaten, F5, Shift+F4)");
 
     // The sweep and every format with an example that runs.
-    for (const char* part : {"NAME=FROM:TO:STEP", "  klemm calc probe.klm DWELLE=30:50:5 MY=0.1:0.2:0.05\n",
-                             "  --json ", "  --jsonl ", "  --csv ", "--strict", "klemm calc *.klm --jsonl\n",
-                             "klemm calc archiv/*.klm --csv > archiv.csv\n"})
+    for (const char* part :
+         {"NAME=FROM:TO:STEP", "  klemm calc probe.klm DWELLE=30:50:5 MY=0.1:0.2:0.05\n", "  --json ", "  --jsonl ",
+          "  --csv ", "--strict", "klemm calc *.klm --jsonl\n", "klemm calc archiv/*.klm --csv > archiv.csv\n"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 

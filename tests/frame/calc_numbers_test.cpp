@@ -7,12 +7,14 @@
 
 namespace {
 
-template <typename T> std::string quick(T v) {
+template <typename T>
+std::string quick(T v) {
     char text[32];
     return std::string(text, shortest_chars(text, v));
 }
 
-template <typename T> std::string library(T v) {
+template <typename T>
+std::string library(T v) {
     char text[64];
     return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
@@ -20,10 +22,33 @@ template <typename T> std::string library(T v) {
 TEST(CalcNumbers, AsToCharsWritesThem) {
     // Around the lengths where scientific becomes shorter, signs, zeros, the
     // ends of the exact range and numbers past it, and fractions.
-    const double values[] = {0,       -0.0,     1,        -7,      10,        600,     10000,    50000,  100000,
-                             120000,  210000,   1e6,      1234567, 16777215,  16777216, 16777217, 3e7,   1e15,
-                             1.5e15,  9007199254740991.0, 9007199254740992.0, 1e20, 0.15, 980.7830179034755,
-                             -31.5,   1e-40,    3.4e38};
+    const double values[] = {0,
+                             -0.0,
+                             1,
+                             -7,
+                             10,
+                             600,
+                             10000,
+                             50000,
+                             100000,
+                             120000,
+                             210000,
+                             1e6,
+                             1234567,
+                             16777215,
+                             16777216,
+                             16777217,
+                             3e7,
+                             1e15,
+                             1.5e15,
+                             9007199254740991.0,
+                             9007199254740992.0,
+                             1e20,
+                             0.15,
+                             980.7830179034755,
+                             -31.5,
+                             1e-40,
+                             3.4e38};
     for (double v : values) {
         EXPECT_EQ(quick(v), library(v)) << library(v);
         const float f = static_cast<float>(v);

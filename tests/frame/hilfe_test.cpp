@@ -39,6 +39,7 @@ TEST_F(Hilfe, FourteenBoxesAndNoScreenFrame) {
         int x1, y1, x2, y2;
         int fill;
     };
+    // clang-format off
     const Box boxes[] = {
         {1, 1, 245, 16, HGRAU},    {1, 20, 639, 35, CYAN},    {1, 39, 245, 53, HGRAU},
         {1, 57, 639, 85, CYAN},    {1, 89, 245, 103, HGRAU},  {1, 107, 639, 121, CYAN},
@@ -46,6 +47,7 @@ TEST_F(Hilfe, FourteenBoxesAndNoScreenFrame) {
         {1, 242, 639, 319, CYAN},  {1, 323, 245, 337, HGRAU}, {1, 341, 639, 377, CYAN},
         {1, 381, 245, 395, HGRAU}, {1, 399, 639, 425, CYAN},
     };
+    // clang-format on
     for (const Box& b : boxes) {
         SCOPED_TRACE("box at y " + std::to_string(b.y1));
         EXPECT_EQ(shot.at(b.x1, b.y1), WEIS);
@@ -59,11 +61,13 @@ TEST_F(Hilfe, FourteenBoxesAndNoScreenFrame) {
         }
         EXPECT_EQ(shot.at(b.x1 + 5, b.y1 - 1), SCHWARZ) << "gap above the box";
     }
+    // clang-format off
     const PixelCase outside[] = {
         {639, 10, SCHWARZ, "no frame on the right"},  {1, 18, SCHWARZ, "no frame on the left"},
         {320, 479, SCHWARZ, "no frame at the bottom"}, {639, 479, SCHWARZ, "no frame corner"},
         {1, 445, SCHWARZ, "no frame beside the legend"},
     };
+    // clang-format on
     for (const PixelCase& c : outside) EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what;
 }
 
@@ -106,6 +110,7 @@ TEST_F(Hilfe, TextRowsInTheirBoxes) {
 
 TEST_F(Hilfe, FileNameBoxAndLegend) {
     draw("");
+    // clang-format off
     const PixelCase cases[] = {
         {10, 427, WEIS, "file box"},         {180, 442, WEIS, "file box"},
         {11, 428, GRUEN, "file box bar"},    {179, 441, GRUEN, "file box bar"},
@@ -114,6 +119,7 @@ TEST_F(Hilfe, FileNameBoxAndLegend) {
         {10, 460, WEIS, "legend frame"},     {629, 460, WEIS, "legend frame"},
         {320, 447, WEIS, "legend frame"},    {320, 474, WEIS, "legend frame"},
     };
+    // clang-format on
     for (const PixelCase& c : cases) EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what;
     EXPECT_EQ(misses(15, 431, "Datei:"), 0);
     EXPECT_EQ(misses(205, 431, "Dateiname der geladenen Datei."), 0);

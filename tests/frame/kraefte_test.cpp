@@ -28,6 +28,7 @@ struct Kraefte : ::testing::Test {
 };
 
 TEST_F(Kraefte, FramePanelsAndLegend) {
+    // clang-format off
     const PixelCase cases[] = {
         {1, 240, WEIS, "screen frame left"},        {639, 240, WEIS, "screen frame right"},
         {320, 1, WEIS, "screen frame top"},         {320, 479, WEIS, "screen frame bottom"},
@@ -44,7 +45,9 @@ TEST_F(Kraefte, FramePanelsAndLegend) {
         {10, 460, WEIS, "legend frame"},            {629, 460, WEIS, "legend frame"},
         {320, 474, WEIS, "legend frame"},
     };
-    for (const PixelCase& c : cases) EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what << " (" << c.x << "," << c.y << ")";
+    // clang-format on
+    for (const PixelCase& c : cases)
+        EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what << " (" << c.x << "," << c.y << ")";
     for (int x = 10; x <= 629; ++x) ASSERT_EQ(shot.at(x, 447), WEIS) << "legend top drawn solid at x " << x;
 
     struct Text {
@@ -52,17 +55,20 @@ TEST_F(Kraefte, FramePanelsAndLegend) {
         const char* text;
         int colour;
     };
+    // clang-format off
     const Text texts[] = {
         {80, 15, "KLEMMUNG 1", WEIS},  {440, 15, "KLEMMUNG 2", WEIS},  {440, 160, "KLEMMUNG 3", WEIS},
         {440, 306, "KLEMMUNG 4", WEIS}, {75, 274, "KLEMMUNG 5", WEIS},
         {15, 452, "MEßDATEN     <F4>     DATENEINGABE <F5>   Bild DRUCKEN <^F6>     Hilfe <F7>", HROT},
         {15, 463, "Klemmung 1-5 <F8>     KLEMMUNG 1 <F9>     Auswahlmenü  <10>      ENDE <ESC>", GELB},
     };
+    // clang-format on
     for (const Text& t : texts)
         EXPECT_EQ(text_misses(m, shot, t.x, t.y, platform::to_cp437(t.text), t.colour), 0) << t.text;
 }
 
 TEST_F(Kraefte, ForceTriangleOfClampOne) {
+    // clang-format off
     const PixelCase cases[] = {
         {40, 148, GELB, "screw force"},             {115, 148, GELB, "screw force"},
         {10, 100, HCYAN, "support force"},          {10, 200, HCYAN, "support force"},
@@ -74,7 +80,9 @@ TEST_F(Kraefte, ForceTriangleOfClampOne) {
         {115, 205, WEIS, "key box"},                {315, 253, WEIS, "key box"},
         {215, 205, WEIS, "key box top"},            {315, 230, WEIS, "key box right"},
     };
-    for (const PixelCase& c : cases) EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what << " (" << c.x << "," << c.y << ")";
+    // clang-format on
+    for (const PixelCase& c : cases)
+        EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what << " (" << c.x << "," << c.y << ")";
 
     // Arcs: present along their span, absent outside it.
     struct ArcPoint {
@@ -83,6 +91,7 @@ TEST_F(Kraefte, ForceTriangleOfClampOne) {
         int colour;
         bool drawn;
     };
+    // clang-format off
     const ArcPoint arcs[] = {
         {40, 118, 15, 270, HBLAU, true},  {40, 118, 15, 0, HBLAU, true},   {40, 118, 15, 90, HBLAU, true},
         {40, 118, 15, 180, HBLAU, true},  {40, 118, 15, 225, HBLAU, false},
@@ -92,6 +101,7 @@ TEST_F(Kraefte, ForceTriangleOfClampOne) {
         {10, 258, 22, 67, WEIS, true},    {10, 258, 22, 30, WEIS, false},
         {10, 148, 10, 45, WEIS, true},    {10, 148, 10, 315, WEIS, true},  {10, 148, 10, 135, WEIS, false},
     };
+    // clang-format on
     for (const ArcPoint& a : arcs)
         EXPECT_EQ(on_circle(shot, a.cx, a.cy, a.r, a.angle, a.colour), a.drawn)
             << "circle (" << a.cx << "," << a.cy << ") r " << a.r << " at " << a.angle << " degrees";
@@ -101,6 +111,7 @@ TEST_F(Kraefte, ForceTriangleOfClampOne) {
         const char* text;
         int colour;
     };
+    // clang-format off
     const Text texts[] = {
         {60, 138, "Fv", GELB},         {15, 80, "FN3", HCYAN},
         {100, 118, "FN1", HROT},       {100, 174, "FN2", HROT},
@@ -115,13 +126,14 @@ TEST_F(Kraefte, ForceTriangleOfClampOne) {
         {120, 230, "FN = Normalkraft", HROT},
         {120, 240, "α = Klemmwinkel", WEIS},
     };
+    // clang-format on
     for (const Text& t : texts)
         EXPECT_EQ(text_misses(m, shot, t.x, t.y, platform::to_cp437(t.text), t.colour), 0) << t.text;
 }
 
 TEST_F(Kraefte, LeversWithOpenArrowHeadsAndPivots) {
     struct Lever {
-        int y;           // the lever's height: Fv tip and FN tip lie on it
+        int y;  // the lever's height: Fv tip and FN tip lie on it
         int pivot_x;
         int fv_top, fn_bottom;
         int fv_text_y, fn_text_y;
@@ -169,6 +181,7 @@ TEST_F(Kraefte, LeversWithOpenArrowHeadsAndPivots) {
 }
 
 TEST_F(Kraefte, LeverFormulaOfClampThree) {
+    // clang-format off
     const PixelCase cases[] = {
         {390, 285, HCYAN, "L1/L2 line"},            {460, 285, HCYAN, "L1/L2 line"},
         {366, 285, HCYAN, "L1/L2 left tip"},        {372, 282, HCYAN, "left head base"},
@@ -189,19 +202,22 @@ TEST_F(Kraefte, LeverFormulaOfClampThree) {
         {510, 212, SCHWARZ, "extension at the pivot, gap"},
         {420, 268, HCYAN, "extension at FN, dash"}, {420, 272, SCHWARZ, "extension at FN, gap"},
     };
-    for (const PixelCase& c : cases) EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what << " (" << c.x << "," << c.y << ")";
+    // clang-format on
+    for (const PixelCase& c : cases)
+        EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what << " (" << c.x << "," << c.y << ")";
     struct Text {
         int x, y;
         const char* text;
     };
     const Text texts[] = {
-        {418, 192, "L1+L2"}, {388, 275, "L1"}, {457, 275, "L2"},
+        {418, 192, "L1+L2"}, {388, 275, "L1"},         {457, 275, "L2"},
         {518, 192, "FN="},   {548, 185, "FV*(L1+L2)"}, {578, 200, "L2"},
     };
     for (const Text& t : texts) EXPECT_EQ(text_misses(m, shot, t.x, t.y, t.text, WEIS), 0) << t.text;
 }
 
 TEST_F(Kraefte, DirectScrewForcesOfClampFive) {
+    // clang-format off
     const PixelCase cases[] = {
         {80, 369, WEIS, "line between the screws"}, {140, 369, WEIS, "line between the screws"},
         {58, 345, GELB, "left Fv shaft"},           {162, 345, GELB, "right Fv shaft"},
@@ -212,18 +228,22 @@ TEST_F(Kraefte, DirectScrewForcesOfClampFive) {
         {107, 375, HROT, "FN head"},                {113, 375, HROT, "FN head"},
         {109, 375, SCHWARZ, "FN head is open"},     {112, 375, SCHWARZ, "FN head is open"},
     };
-    for (const PixelCase& c : cases) EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what << " (" << c.x << "," << c.y << ")";
+    // clang-format on
+    for (const PixelCase& c : cases)
+        EXPECT_EQ(shot.at(c.x, c.y), c.colour) << c.what << " (" << c.x << "," << c.y << ")";
     struct Text {
         int x, y;
         const char* text;
         int colour;
     };
+    // clang-format off
     const Text texts[] = {
         {15, 295, "Die Klemmkraft wird nur durch", WEIS},
         {15, 305, "die Schraubenlängskräfte erzeugt.", WEIS},
         {85, 325, "FN=2*Fv", WEIS},
         {38, 350, "Fv", GELB}, {166, 350, "Fv", GELB}, {90, 395, "FN", HROT},
     };
+    // clang-format on
     for (const Text& t : texts)
         EXPECT_EQ(text_misses(m, shot, t.x, t.y, platform::to_cp437(t.text), t.colour), 0) << t.text;
 }

@@ -15,6 +15,7 @@ struct Case {
 
 TEST(Navigation, KeysLeadWhereTheTableSays) {
     using enum Step;
+    // clang-format off
     const Case cases[] = {
         {Screen::menu, kScanF4, messdaten},   {Screen::menu, kScanF8, calc_klemm12},
         {Screen::menu, kScanF9, calc_klemm1},      {Screen::menu, kScanF10, data_entry},
@@ -34,6 +35,7 @@ TEST(Navigation, KeysLeadWhereTheTableSays) {
         {Screen::hilfe, kScanF7, data_entry},      {Screen::hilfe, kScanShiftF6, hardcopy},
         {Screen::hilfe, kScanF10, menu},           {Screen::hilfe, kScanF5, kraefte},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(navigation_step(c.screen, c.scan), c.step)
             << "screen " << static_cast<int>(c.screen) << " scan " << c.scan;

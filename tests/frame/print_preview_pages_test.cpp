@@ -22,6 +22,6 @@ TEST(PreviewPages, EachSheetInPaperGreyAndBlack) {
     EXPECT_EQ(sheets, 2);
     ASSERT_EQ(shades_of_sheet.size(), 2u);
     EXPECT_EQ(shades_of_sheet[0], (std::set<uint8_t>{0x00, 0xFF}));  // struck twice: black
-    EXPECT_TRUE(shades_of_sheet[1].count(0x55));  // struck once: dark grey
+    EXPECT_TRUE(shades_of_sheet[1].count(0x55));                     // struck once: dark grey
     EXPECT_TRUE(shades_of_sheet[1].count(0xFF));
 }

@@ -17,6 +17,7 @@ struct Px {
 
 constexpr int K = 0, MAG = 5, HG = 10, HC = 11, HR = 12, GE = 14, WE = 15;
 
+// clang-format off
 const Px kPixels[] = {
     {1, 240, WE, "screen frame left"},        {639, 240, WE, "screen frame right"},
     {320, 1, WE, "screen frame top"},         {320, 479, WE, "screen frame bottom"},
@@ -102,6 +103,7 @@ const Px kPixels[] = {
     {10, 447, WE, "legend frame"},            {629, 474, WE, "legend frame"},
     {12, 450, K, "legend bar"},               {620, 470, K, "legend bar"},
 };
+// clang-format on
 
 // The colours found in a box, as a 16-bit set.
 unsigned colours_in(const TestMachine& m, int x, int y, int w, int h) {
@@ -128,6 +130,7 @@ TEST_F(SelectionMenu, TextsAreInTheirColours) {
     struct Text {
         int x, y, chars, colour, ground;
     };
+    // clang-format off
     const Text texts[] = {
         {80, 15, 10, WE, MAG},  {440, 15, 10, WE, MAG}, {440, 160, 10, WE, MAG},
         {440, 306, 10, WE, MAG}, {75, 274, 10, WE, MAG},
@@ -138,6 +141,7 @@ TEST_F(SelectionMenu, TextsAreInTheirColours) {
         {520, 252, 9, WE, K},
         {15, 452, 76, HR, K},    {15, 463, 76, GE, K},
     };
+    // clang-format on
     for (const Text& t : texts) {
         EXPECT_EQ(colours_in(m, t.x, t.y, 8 * t.chars, 8), (1u << t.colour) | (1u << t.ground))
             << "text at " << t.x << "," << t.y;

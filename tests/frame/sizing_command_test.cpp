@@ -18,8 +18,8 @@
 namespace {
 
 const std::vector<std::string> kReference = {
-    "DKGEW=10", "DREHMS=50", "MY=0.15", "DWELLE=40", "BKHOEHE=30", "KLWINKEL=30", "WELMODUL=2.1e5",
-    "KEMODUL=210000", "L1=35", "L2=45", "B=36", "WPZUL=600", "KPZUL=600",
+    "DKGEW=10",       "DREHMS=50", "MY=0.15", "DWELLE=40", "BKHOEHE=30", "KLWINKEL=30", "WELMODUL=2.1e5",
+    "KEMODUL=210000", "L1=35",     "L2=45",   "B=36",      "WPZUL=600",  "KPZUL=600",
 };
 
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
@@ -59,10 +59,11 @@ TEST(SizingCommand, AnswersFedBackIntoTheCalculation) {
 TEST(SizingCommand, TextTableAndWarnings) {
     const CalcRun o = run_calc(with(kReference, {"KL25ZUL=30", "--need=300"}));
     EXPECT_EQ(o.status, 0);
-    EXPECT_NE(o.out.find("sizing: T 300 Nm, S 1\n"
-                         "  clamp  DREHMS_NEED  PRES_NEED              PRES_ZUL     SAFETY       DREHMS_MAX   DREHM_MAX\n"
-                         "  1      28.859678    745.133      zu groß   600          1.733        18.712276    194.516\n"),
-              std::string::npos)
+    EXPECT_NE(
+        o.out.find("sizing: T 300 Nm, S 1\n"
+                   "  clamp  DREHMS_NEED  PRES_NEED              PRES_ZUL     SAFETY       DREHMS_MAX   DREHM_MAX\n"
+                   "  1      28.859678    745.133      zu groß   600          1.733        18.712276    194.516\n"),
+        std::string::npos)
         << o.out;
     EXPECT_NE(o.out.find("  5      25.39542     22.105       zulässig  30 "), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("\n  PRES2      Flächenpressung 38,1 N/mm² der Klemmung 2 erreicht KL25ZUL"),
@@ -106,11 +107,13 @@ TEST(SizingCommand, InEveryFormatOfABatch) {
 }
 
 TEST(SizingCommand, OptionErrorsAreUsageErrors) {
+    // clang-format off
     const std::vector<std::string> bad[] = {
         {"--need", "0"},   {"--need", "-300"}, {"--need=inf"},  {"--need", "nan"},    {"--need", "300Nm"},
         {"--need="},       {"--need"},         {"--safety", "2"}, {"--need", "300", "--safety", "0"},
         {"--need", "1", "--need", "2"},
     };
+    // clang-format on
     for (const auto& args : bad) {
         const CalcRun o = run_calc(with(kReference, args));
         EXPECT_EQ(o.status, 2) << args[0];

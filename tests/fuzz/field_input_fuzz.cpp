@@ -15,8 +15,7 @@ namespace {
 struct KeysOut {};
 
 const std::string kConversions[] = {
-    "%8f", "%7f", "%6f", "%4f", "%8i", "%2i", "%7s",
-    platform::to_cp437("%[A-Za-zäöüÄÖÜß0-9.,-+*/ ]"),
+    "%8f", "%7f", "%6f", "%4f", "%8i", "%2i", "%7s", platform::to_cp437("%[A-Za-zäöüÄÖÜß0-9.,-+*/ ]"),
 };
 
 }  // namespace

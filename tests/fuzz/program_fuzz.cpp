@@ -41,8 +41,8 @@ int16_t count(Bytes& in) { return static_cast<int16_t>(static_cast<int8_t>(in.by
 void fuzzed_record(Bytes& in, InputRecord& r) {
     r = InputRecord{};
     r.DKGEW = in.integer();
-    for (float* f : {&r.DREHMS, &r.MY, &r.DWELLE, &r.WPZUL, &r.WELMODUL, &r.BKHOEHE, &r.KLWINKEL, &r.KPZUL,
-                     &r.KEMODUL, &r.L1, &r.L2, &r.B, &r.H, &r.KL25ZUL})
+    for (float* f : {&r.DREHMS, &r.MY, &r.DWELLE, &r.WPZUL, &r.WELMODUL, &r.BKHOEHE, &r.KLWINKEL, &r.KPZUL, &r.KEMODUL,
+                     &r.L1, &r.L2, &r.B, &r.H, &r.KL25ZUL})
         *f = in.real();
     std::strcpy(r.WEMAT, "St37");
     std::strcpy(r.KLMAT, "GG25");

@@ -13,9 +13,9 @@
 #include "platform/display.h"
 
 struct EntryRun {
-    bool returned = false;  // the screen returned before the keys ran out
+    bool returned = false;           // the screen returned before the keys ran out
     std::vector<std::string> trace;  // without the key lines
-    platform::TextScreen text;  // as shown when it returned or asked for one more key
+    platform::TextScreen text;       // as shown when it returned or asked for one more key
     const platform::Cell& cell(int column, int row) const { return text.at(column - 1, row - 1); }
     // Characters of row (1-based) from column on, count cells, as UTF-8.
     std::string row_text(int row, int column = 1, int count = 80) const;
@@ -26,9 +26,7 @@ struct EntryRun {
 // record is left as the keys made it.
 EntryRun run_entry(void (*what)(), std::string_view key_script);
 
-constexpr uint8_t attr(int text, int background) {
-    return static_cast<uint8_t>((background & 7) << 4 | (text & 0x8F));
-}
+constexpr uint8_t attr(int text, int background) { return static_cast<uint8_t>((background & 7) << 4 | (text & 0x8F)); }
 
 // A text window of the expected screen: positions relative to its top-left cell.
 struct Win {

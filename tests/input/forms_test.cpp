@@ -33,6 +33,7 @@ struct FormCase {
     std::vector<ExpectedField> fields;  // values of the zeroed record
 };
 
+// clang-format off
 const FormCase kForms[] = {
     {"F1", "screen FORM1", "            ALLGEMEINE DATEN             ", WEIS,
      {{" Gewindegröße      M :>", "<  mm ", "  00"},
@@ -57,6 +58,7 @@ const FormCase kForms[] = {
       {" Klemmungsmaterial   :>", "<     ", "       "},
       {" Zul. Flächenpressung:>", "<N/mm²", "0.00"}}},
 };
+// clang-format on
 
 ExpectedScreen expected(const FormCase& f) {
     ExpectedScreen s = expected_menu();
@@ -107,6 +109,7 @@ TEST_F(FormsTest, FieldInputThroughTheForms) {
         bool (*stored)();
         bool closed;  // the form returned to the menu
     };
+    // clang-format off
     const Case cases[] = {
         {"F1 a 12x", "12 then x, a key that does nothing", [] { return input.DKGEW == 12; }, false},
         {"F1 a 12a 7 ENTER", "12 then a opens field a again",
@@ -135,6 +138,7 @@ TEST_F(FormsTest, FieldInputThroughTheForms) {
         {"F1 KEY:61:00 7 ENTER", "Ctrl+F4 acts as a", [] { return input.DKGEW == 7; }, false},
         {"F1 PGDN", "Page Down acts as Q", [] { return true; }, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         input = InputRecord{};
         const EntryRun run = run_entry(KOPFDATEN, c.keys);
@@ -156,8 +160,8 @@ TEST_F(FormsTest, ValuesShownRightAlignedAndWide) {
     struct Case {
         void (*set)();
         void (*open)();
-        int row;             // in the form
-        const char* cells;   // columns 27 to 41
+        int row;            // in the form
+        const char* cells;  // columns 27 to 41
     };
     const Case cases[] = {
         {[] { input.DKGEW = 5; }, form_general, 3, "  05     <  mm "},

@@ -55,9 +55,8 @@ TEST_F(KopfdatenTest, OtherKeysRedrawTheMenu) {
     for (const char* keys : {"F6 F10", "F9 F10", "ENTER F10", "a F10", "ESC F10", "S-F10 F10"}) {
         const EntryRun run = run_entry(KOPFDATEN, keys);
         EXPECT_TRUE(run.returned) << keys;
-        EXPECT_EQ(run.trace,
-                  (std::vector<std::string>{"screen KOPFDATEN", "cursor none", "cursor block", "screen KOPFDATEN",
-                                            "cursor none", "cursor block"}))
+        EXPECT_EQ(run.trace, (std::vector<std::string>{"screen KOPFDATEN", "cursor none", "cursor block",
+                                                       "screen KOPFDATEN", "cursor none", "cursor block"}))
             << keys;
     }
 }
@@ -95,9 +94,9 @@ TEST_F(KopfdatenTest, HelpPageWithItsShadowAndCursors) {
 
     const EntryRun back = run_entry(KOPFDATEN, "F7 SPACE F10");
     EXPECT_TRUE(back.returned);
-    EXPECT_EQ(back.trace, (std::vector<std::string>{"screen KOPFDATEN", "cursor none", "cursor block", "cursor none",
-                                                    "cursor underline", "screen KOPFDATEN", "cursor none",
-                                                    "cursor block"}));
+    EXPECT_EQ(back.trace,
+              (std::vector<std::string>{"screen KOPFDATEN", "cursor none", "cursor block", "cursor none",
+                                        "cursor underline", "screen KOPFDATEN", "cursor none", "cursor block"}));
 }
 
 TEST_F(KopfdatenTest, F10AtTheHelpPageEndsTheMenuToo) {
@@ -130,7 +129,7 @@ TEST_F(KopfdatenTest, FunctionKeysOpenTheirFormsAndTheMenuFollows) {
         const char* screen;
     };
     const Case cases[] = {
-        {"F1 ESC F10", "screen FORM1"}, {"F2 Q F10", "screen FORM2"},  {"F3 ESC F10", "screen FORM3"},
+        {"F1 ESC F10", "screen FORM1"}, {"F2 Q F10", "screen FORM2"},   {"F3 ESC F10", "screen FORM3"},
         {"F4 Q F10", "screen FORM4"},   {"F5 ESC F10", "screen FORM5"},
     };
     for (const Case& c : cases) {

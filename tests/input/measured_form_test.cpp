@@ -42,9 +42,11 @@ ExpectedScreen expected_measured_form() {
     ExpectedScreen s = expected_menu();
     const Win w = kWindow;
     s.fill(w, 1, 1, 78, 20, attr(SCHWARZ, HGRAU));
-    s.put(w, 1, 1, std::string(" Buchstabe ? > <>Werte pro Klemmung ? >  <=maximal 10, ESC = Eingaben korrekt  ", 0, 78),
+    s.put(w, 1, 1,
+          std::string(" Buchstabe ? > <>Werte pro Klemmung ? >  <=maximal 10, ESC = Eingaben korrekt  ", 0, 78),
           attr(GELB, HBLAU));
-    s.put(w, 1, 2, std::string(" Messdaten der 5 Klemmungen erfassen und Ermittelte Drehmomente in Nm eingeben ", 0, 78),
+    s.put(w, 1, 2,
+          std::string(" Messdaten der 5 Klemmungen erfassen und Ermittelte Drehmomente in Nm eingeben ", 0, 78),
           attr(GELB, HBLAU));
     s.put(w, 37, 1, "?", attr(WEIS + 128, HBLAU));
     s.fill(w, 15, 1, 1, 1, attr(WEIS, GELB));
@@ -177,6 +179,7 @@ TEST_F(MeasuredFormTest, SingleValueChange) {
         const char* keys;
         int position;  // element of KL2 written, -1 for none
     };
+    // clang-format off
     const Case cases[] = {
         {"X c 3 ENTER 9.5 ENTER", 3},
         {"S-F5 c 3 ENTER 9.5 ENTER", 3},
@@ -185,6 +188,7 @@ TEST_F(MeasuredFormTest, SingleValueChange) {
         {"X c -1 ENTER c 1 ENTER 9.5 ENTER", 1},
         {"X g 3 ENTER 9.5 ENTER", -1},  // no series: nothing changes
     };
+    // clang-format on
     for (const Case& c : cases) {
         input = InputRecord{};
         input.ZAHL2 = 4;

@@ -19,6 +19,7 @@ struct Rule {
     const char* message;
     int blanks;
 };
+// clang-format off
 const Rule kRules[] = {
     {" Der Abstand L1 Welle Schraube ist zu Klein ", 43},
     {" Der Abstand L2 Welle Bohrung ist zu klein ", 42},
@@ -26,6 +27,7 @@ const Rule kRules[] = {
     {"   Das Verhältnis h/D sollte 1.6-2 sein   ", 41},
     {"    Schraube für Nabenbreite b zu groß   ", 0},
 };
+// clang-format on
 
 // Screen rows 20 and 21 after the rules up to broken (0: all) were tested.
 ExpectedScreen message_rows(int broken) {
@@ -61,6 +63,7 @@ struct Case {
     int broken;  // the rule that warns, 0 when all hold
 };
 
+// clang-format off
 const Case kCases[] = {
     {{0, 0, 0, 0, 0, 0}, 1},
     {kLimits, 0},
@@ -78,6 +81,7 @@ const Case kCases[] = {
     {{0, 0, 2, 1, 0, 0}, 3},        // no shaft diameter: no ratios
     {{0, 0, 2, 1, 5, 5}, 3},
 };
+// clang-format on
 
 std::vector<std::string> tone() { return {"tone 300", "delay 800", "nosound"}; }
 

@@ -18,6 +18,7 @@ struct Case {
     double vergleich1;
 };
 
+// clang-format off
 const Case kCases[] = {
     {"a peak inside the series", 5, {{5, 8, 12, 11, 9}}, {12, 0, 0, 0, 0}, {3, 1, 1, 1, 1}, 12},
     {"a rising series peaks at its last value", 4, {{1, 2, 3, 4}}, {4, 0, 0, 0, 0}, {4, 1, 1, 1, 1}, 4},
@@ -35,6 +36,7 @@ const Case kCases[] = {
     {"negative values are exceeded by the zeros behind them", 2,
      {{-5, -7}, {-1, -2}}, {0, 0, 0, 0, 0}, {0, 0, 1, 1, 1}, 0},
 };
+// clang-format on
 
 TEST(Anpassungmd, FirstPeaksAndTheLargest) {
     for (const Case& c : kCases) {

@@ -30,6 +30,7 @@ TEST(MeasuredScale, RowsAndBounds) {
         double vergleich1;
         float b3, a3;
     };
+    // clang-format off
     const Case cases[] = {
         {-3, 0.5f, 700},   {0, 0.5f, 700},         {0.5, 0.5f, 700},
         {std::nextafter(0.5, 1.0), 1, 350},        {1, 1, 350},
@@ -37,6 +38,7 @@ TEST(MeasuredScale, RowsAndBounds) {
         {100, 100, 3.5f},  {std::nextafter(100.0, 200.0), 150, 2.3333f},
         {12800, 12800, 0.0273f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const MeasuredScale s = measured_scale(c.vergleich1, -1);
         EXPECT_EQ(s.B3, c.b3) << c.vergleich1;
@@ -97,7 +99,9 @@ struct MeasuredScreen : ::testing::Test {
                 missing += pixel(px, py) != colour;
             }
         if (set == 0) return ::testing::AssertionFailure() << '"' << text << "\" sets no pixel";
-        if (missing) return ::testing::AssertionFailure() << '"' << text << "\": " << missing << " of " << set << " pixels missing";
+        if (missing)
+            return ::testing::AssertionFailure()
+                   << '"' << text << "\": " << missing << " of " << set << " pixels missing";
         return ::testing::AssertionSuccess();
     }
 };
@@ -110,12 +114,14 @@ TEST_F(MeasuredScreen, FullScaleOnTheTopGridLine) {
         float full_scale;
         const char* labels[10];  // from y 350 up to y 35
     };
+    // clang-format off
     const Case cases[] = {
         {30.5f, 32, {"  3.20", "  6.40", "  9.60", " 12.80", " 16.00", " 19.20", " 22.40", " 25.60", " 28.80", " 32.00"}},
         {50, 64, {"  6.40", " 12.80", " 19.20", " 25.60", " 32.00", " 38.40", " 44.80", " 51.20", " 57.60", " 64.00"}},
         {12800, 12800, {"1280.00", "2560.00", "3840.00", "5120.00", "6400.00", "7680.00", "8960.00", "10240.00",
                         "11520.00", "12800.00"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         input = InputRecord{};
         // The first peak, then falling values, then the full scale as the
@@ -191,7 +197,8 @@ TEST_F(MeasuredScreen, TableColumnsAndHeadings) {
         const char* text;
     };
     const Heading headings[] = {
-        {10, GELB, "Wert 1"}, {59, HROT, "Wert 2"}, {108, HBLAU, "Wert 3"}, {156, HCYAN, "Wert 4"}, {206, HMAGENTA, "Wert 5"},
+        {10, GELB, "Wert 1"},   {59, HROT, "Wert 2"},      {108, HBLAU, "Wert 3"},
+        {156, HCYAN, "Wert 4"}, {206, HMAGENTA, "Wert 5"},
     };
     for (const Heading& h : headings) EXPECT_TRUE(small_text(h.x, 30, h.text, platform::LEFT_TEXT, h.colour)) << h.text;
     EXPECT_TRUE(small_text(14, 45, "   1.5", platform::LEFT_TEXT, GELB));
@@ -262,9 +269,9 @@ TEST_F(MeasuredScreen, ShowingOneValueKeepsTheStoredCount) {
     EXPECT_EQ(input.ZAHL1, 1);
     EXPECT_TRUE(small_text(14, 59, "   0.0", platform::LEFT_TEXT, GELB)) << "the second value drawn";
     draw_messdaten();
-    EXPECT_EQ(std::vector<uint8_t>(m.machine.display().graphics.pixels.begin(),
-                                   m.machine.display().graphics.pixels.end()),
-              first)
+    EXPECT_EQ(
+        std::vector<uint8_t>(m.machine.display().graphics.pixels.begin(), m.machine.display().graphics.pixels.end()),
+        first)
         << "the same picture every time";
 }
 

@@ -61,9 +61,8 @@ protected:
     // test stands alone; the tests hold a lock on the folder.
     void SetUp() override {
         if (!installed("dpkg-deb") || !installed("dpkg-shlibdeps")) GTEST_SKIP() << "dpkg-dev is not installed";
-        const Shell made = shell(quoted(KLEMM_SOURCE_DIR "/scripts/make-deb.sh") + " " +
-                                     quoted(KLEMM_BUILD_DIR "/package"),
-                                 false);
+        const Shell made = shell(
+            quoted(KLEMM_SOURCE_DIR "/scripts/make-deb.sh") + " " + quoted(KLEMM_BUILD_DIR "/package"), false);
         ASSERT_EQ(made.status, 0) << made.out;
         deb_ = made.out.substr(0, made.out.find('\n'));
         ASSERT_TRUE(fs::is_regular_file(deb_)) << made.out;
@@ -96,8 +95,8 @@ TEST_F(Package, IsNamedAndDescribedForDebian) {
     // The libraries the binary links, as dpkg-shlibdeps found them, and the
     // fonts the PDF report draws with.
     const std::string depends = field("Depends");
-    for (const char* package : {"libc6 (", "libstdc++6 (", "libsdl2-2.0-0 (", "libcairo2 (", "libpng16-16 (",
-                                "fonts-dejavu-core"})
+    for (const char* package :
+         {"libc6 (", "libstdc++6 (", "libsdl2-2.0-0 (", "libcairo2 (", "libpng16-16 (", "fonts-dejavu-core"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
 }
 
@@ -130,8 +129,8 @@ TEST_F(Package, HoldsTheProgramItsManualTheMenuEntryAndTheIcons) {
     // header: width and height big-endian at bytes 16 and 20).
     for (int size : sizes) {
         const std::string edge = std::to_string(size);
-        const std::string png =
-            file_bytes(unpacked_ / ("usr/share/icons/hicolor/" + edge + "x" + edge + "/apps/klemm.png"));
+        const std::string png = file_bytes(unpacked_ /
+                                           ("usr/share/icons/hicolor/" + edge + "x" + edge + "/apps/klemm.png"));
         ASSERT_GE(png.size(), 24u) << size;
         const auto be32 = [&](std::size_t at) {
             return static_cast<uint8_t>(png[at]) << 24 | static_cast<uint8_t>(png[at + 1]) << 16 |

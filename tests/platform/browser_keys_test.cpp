@@ -13,7 +13,7 @@ using platform::KeyEvent;
 using platform::KeyModifiers;
 
 struct Press {
-    const char* code;  // KeyboardEvent.code
+    const char* code;        // KeyboardEvent.code
     const char* typed = "";  // KeyboardEvent.key when one character
     KeyModifiers mods{};
 };
@@ -30,6 +30,7 @@ struct KeyCase {
     bool pc_keys = true;  // every press was one of the PC keyboard's
 };
 
+// clang-format off
 const KeyCase kCases[] = {
     {"letters and digits typed", {{"KeyA", "a"}, {"Digit1", "1"}, {"Period", "."}}, {{0x1E, 'a'}, {0x02, '1'}, {0x34, '.'}}},
     {"shifted key keeps its scan code", {{"Equal", "+", kShift}}, {{0x0D, '+'}}},
@@ -52,6 +53,7 @@ const KeyCase kCases[] = {
     {"AltGr types its character", {{"KeyQ", "@", kAltGr}}, {{0x10, '@'}}},
     {"keys the PC keyboard lacks give nothing", {{"ShiftLeft"}, {"F11"}, {"MetaLeft"}}, {}, false},
 };
+// clang-format on
 
 TEST(BrowserKeys, EventsBecomeBiosKeys) {
     for (const KeyCase& c : kCases) {

@@ -15,7 +15,8 @@ protected:
     // The characters of screen row `row` (1-based) from column `from` on.
     std::string row_text(int row, int from, int count) const {
         std::string s;
-        for (int column = from; column < from + count; ++column) s += static_cast<char>(screen.at(column - 1, row - 1).ch);
+        for (int column = from; column < from + count; ++column)
+            s += static_cast<char>(screen.at(column - 1, row - 1).ch);
         return s;
     }
     uint8_t attr(int column, int row) const { return screen.at(column - 1, row - 1).attr; }
@@ -45,9 +46,12 @@ TEST_F(ConsoleTest, WindowScrollsUpPastItsBottomRow) {
 }
 
 TEST_F(ConsoleTest, AttributeFromColourBackgroundAndBlink) {
-    struct Case { int color, background; uint8_t attr; };
+    struct Case {
+        int color, background;
+        uint8_t attr;
+    };
     const Case cases[] = {
-        {14, 1, 0x1E}, {15, 9, 0x1F}, {0, 10, 0x20}, {15, 12, 0x4F},
+        {14, 1, 0x1E}, {15, 9, 0x1F}, {0, 10, 0x20},       {15, 12, 0x4F},
         {0, 14, 0x60}, {0, 15, 0x70}, {15 + 128, 1, 0x9F}, {12 + 128, 0, 0x8C},
     };
     for (const Case& c : cases) {

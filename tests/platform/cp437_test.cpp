@@ -20,7 +20,9 @@ static_assert(!std::is_convertible_v<Cp437, const char*>);
 TEST(Cp437, GermanAndTechnicalLettersHaveTheirCodes) {
     EXPECT_EQ("äöüÄÖÜß"_cp, "\x84\x94\x81\x8E\x99\x9A\xE1");
     EXPECT_EQ("µ²α√°±"_cp, "\xE6\xFD\xE0\xFB\xF8\xF1");
-    EXPECT_EQ("Kräfte in N/mm²"_cp, "Kr\x84" "fte in N/mm\xFD");
+    EXPECT_EQ("Kräfte in N/mm²"_cp,
+              "Kr\x84"
+              "fte in N/mm\xFD");
 }
 
 TEST(Cp437, EveryCodeConvertsToUnicodeAndBack) {

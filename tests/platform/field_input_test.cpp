@@ -63,6 +63,7 @@ struct FloatCase {
 
 constexpr float kOldFloat = -7.5f;
 
+// clang-format off
 const FloatCase kFloatCases[] = {
     {"%8f", "12x", 12.0f, 'x'},
     {"%8f", "12a", 12.0f, 'a'},
@@ -87,6 +88,7 @@ const FloatCase kFloatCases[] = {
     {"%8f", "1e-50\r", 0.0f, '\r'},
     {"%8f", "16777217", 16777216.0f, kNothing},  // the nearest float, ties to even
 };
+// clang-format on
 
 TEST(FieldInput, Floats) {
     for (const FloatCase& c : kFloatCases) {
@@ -146,6 +148,7 @@ struct TextCase {
 const std::string kComment = "%[A-Za-zäöüÄÖÜß0-9.,-+*/ ]"_cp;
 
 TEST(FieldInput, Texts) {
+    // clang-format off
     const TextCase cases[] = {
         {"%7s", 10, "Stahl Guss", "Stahl", ' '},
         {"%7s", 10, "  St37\r", "St37", '\r'},
@@ -163,6 +166,7 @@ TEST(FieldInput, Texts) {
         {kComment, 30, "\x1b", "old", 0x1B},
         {kComment, 30, std::string(35, 'x'), std::string(29, 'x'), 'x'},
     };
+    // clang-format on
     for (const TextCase& c : cases) {
         FakeKeys keys(c.keys);
         FieldIo io = keys.io();
@@ -177,7 +181,11 @@ TEST(FieldInput, Texts) {
 // After a full field, the rest of its word or scan set is dropped unechoed;
 // the key that ends it is echoed and left next, as after a short field.
 TEST(FieldInput, SkippingTheRestOfAFullField) {
-    struct Case { std::string conversion, keys, echoed; int next; };
+    struct Case {
+        std::string conversion, keys, echoed;
+        int next;
+    };
+    // clang-format off
     const Case cases[] = {
         {kComment, "dWXQ erten\r", "", '\r'},
         {kComment, "abc_d", "_", '_'},
@@ -185,6 +193,7 @@ TEST(FieldInput, SkippingTheRestOfAFullField) {
         {"%7s", "hl Guss", " ", ' '},
         {"%7s", std::string("x\0W", 3), "", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         FakeKeys keys(c.keys);
         FieldIo io = keys.io();
@@ -195,7 +204,10 @@ TEST(FieldInput, SkippingTheRestOfAFullField) {
 }
 
 TEST(FieldInput, EchoesPrintableCharactersOnly) {
-    struct Case { std::string_view conversion, keys, echoed; };
+    struct Case {
+        std::string_view conversion, keys, echoed;
+    };
+    // clang-format off
     const Case cases[] = {
         {"%8f", "12x", "12x"},          // the printable key that stops it too
         {"%8f", "12\b", "12"},
@@ -204,6 +216,7 @@ TEST(FieldInput, EchoesPrintableCharactersOnly) {
         {"%2i", "123", "12"},           // the width ends it before the 3 is read
         {"%7s", "Q\x1b" "A\r", "QA"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         FakeKeys keys(c.keys);
         FieldIo io = keys.io();

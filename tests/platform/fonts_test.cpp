@@ -18,8 +18,8 @@ TEST(FontsTest, The8x8FontFollowsCodePage437) {
     EXPECT_EQ(glyph8(0x9B), (std::vector<uint8_t>{0x18, 0x18, 0x7E, 0xC0, 0xC0, 0x7E, 0x18, 0x18}));  // ¢
     EXPECT_EQ(glyph8(0x9D), (std::vector<uint8_t>{0x66, 0x66, 0x3C, 0x7E, 0x18, 0x7E, 0x18, 0x18}));  // ¥
     EXPECT_EQ(glyph8(0xAF), (std::vector<uint8_t>{0x00, 0xCC, 0x66, 0x33, 0x66, 0xCC, 0x00, 0x00}));  // »
-    EXPECT_NE(glyph8(0xE0), glyph8(0xE1));  // α and ß
-    EXPECT_EQ(glyph8(0xE1)[0], 0x78);       // ß has an ascender, α has none
+    EXPECT_NE(glyph8(0xE0), glyph8(0xE1));                                                            // α and ß
+    EXPECT_EQ(glyph8(0xE1)[0], 0x78);  // ß has an ascender, α has none
     EXPECT_EQ(glyph8(0xE0)[0], 0x00);
     EXPECT_EQ(glyph8(0), std::vector<uint8_t>(8, 0));
     EXPECT_EQ(glyph8(0xDB), std::vector<uint8_t>(8, 0xFF));  // full block
@@ -34,7 +34,9 @@ TEST(FontsTest, The8x16FontFollowsCodePage437) {
     // Graphic characters at control codes: ☺ (01) is not blank, and differs from ☻ (02).
     EXPECT_NE(glyph16(0x01), std::vector<uint8_t>(16, 0));
     EXPECT_NE(glyph16(0x01), glyph16(0x02));
-    const auto ink = [](const std::vector<uint8_t>& g) { return std::count_if(g.begin(), g.end(), [](uint8_t b) { return b; }); };
+    const auto ink = [](const std::vector<uint8_t>& g) {
+        return std::count_if(g.begin(), g.end(), [](uint8_t b) { return b; });
+    };
     EXPECT_GT(ink(glyph16('A')), 6);
 }
 

@@ -152,7 +152,7 @@ TEST_F(GraphicsTest, RectangleSidesEachRestartThePattern) {
     EXPECT_EQ(row(10, 10, 16), "#####...#####...");  // top, from the first corner rightwards
     std::string right, left;
     for (int y = 10; y < 26; ++y) right += g.pixel(40, y) == 15 ? '#' : '.';
-    EXPECT_EQ(right, "#####...#####...");  // right side, downwards from (40,10)
+    EXPECT_EQ(right, "#####...#####...");            // right side, downwards from (40,10)
     EXPECT_EQ(row(30, 25, 16), "...#####...#####");  // bottom, leftwards from (40,30)
     for (int y = 30; y > 14; --y) left += g.pixel(10, y) == 15 ? '#' : '.';
     EXPECT_EQ(left, "#####...#####...");  // left side, upwards from (10,30)
@@ -261,7 +261,8 @@ TEST_F(GraphicsTest, CirclesAreTheMidpointCircle) {
         EXPECT_EQ(p, midpoint_circle(320, 240, r));
         for (auto [x, y] : p) {
             const int dx = x - 320, dy = y - 240;
-            for (auto [mx, my] : {std::pair{dx, -dy}, {-dx, dy}, {-dx, -dy}, {dy, dx}, {-dy, dx}, {dy, -dx}, {-dy, -dx}})
+            for (auto [mx, my] :
+                 {std::pair{dx, -dy}, {-dx, dy}, {-dx, -dy}, {dy, dx}, {-dy, dx}, {dy, -dx}, {-dy, -dx}})
                 ASSERT_TRUE(p.count({320 + mx, 240 + my})) << dx << "," << dy;
         }
     }
@@ -376,7 +377,7 @@ protected:
 
 TEST_F(SmallFontTest, CapHeightAndAdvanceFitTheMeasuredDataScreen) {
     const Ink h = ink("H");
-    EXPECT_EQ(h.top, 102);  // top justification: the glyph box at y, capitals two rows lower
+    EXPECT_EQ(h.top, 102);            // top justification: the glyph box at y, capitals two rows lower
     EXPECT_EQ(ink("\x8E").top, 100);  // the dots of Ä inside the box
     EXPECT_GE(h.bottom - h.top + 1, 6);
     EXPECT_LE(h.bottom - h.top + 1, 7);

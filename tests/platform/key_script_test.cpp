@@ -13,6 +13,7 @@ struct ScriptCase {
     std::vector<KeyEvent> events;
 };
 
+// clang-format off
 const ScriptCase kScripts[] = {
     {"ESC ENTER SPACE TAB BKSP", {{0x01, 0x1B}, {0x1C, 0x0D}, {0x39, 0x20}, {0x0F, 0x09}, {0x0E, 0x08}}},
     {"F1 F10 S-F1 S-F10 C-F1 C-F10 A-F1 A-F10",
@@ -48,6 +49,7 @@ const ScriptCase kScripts[] = {
     {"\xEF\xBB\xBF" "a\r\n\tb\r\n", {{0x1E, 'a'}, {0x30, 'b'}}},
     {"", {}},
 };
+// clang-format on
 
 TEST(KeyScript, TokensGiveTheirEvents) {
     for (const ScriptCase& c : kScripts) {
@@ -60,6 +62,7 @@ struct ErrorCase {
     int line, column;
 };
 
+// clang-format off
 const ErrorCase kErrors[] = {
     {"ESC \"abc", 1, 5},            // unterminated at the end
     {"a\n  \"ab\ncd\"", 2, 3},      // line end inside quotes
@@ -83,6 +86,7 @@ const ErrorCase kErrors[] = {
     {"S-ESC", 1, 1},
     {"C-UP", 1, 1},
 };
+// clang-format on
 
 TEST(KeyScript, MalformedScriptsNameLineAndColumn) {
     for (const ErrorCase& c : kErrors) {

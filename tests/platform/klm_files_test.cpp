@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         fs::create_directories(dir / "X.KLM");  // a folder is no data file
         // Eight characters with an umlaut are ten bytes in a UTF-8 name.
-        for (const char* name : {"beta.klm", "Zeta.klm", "Alpha.KLM", "gamma.Klm", "eightchr.klm", "ninechars.klm",
-                                 "müller12.klm", "müller123.klm", "süß.klm", ".hidden.klm", "notes.txt", "klm", "a.klm.bak",
-                                 "daten.klmx"})
+        for (const char* name :
+             {"beta.klm", "Zeta.klm", "Alpha.KLM", "gamma.Klm", "eightchr.klm", "ninechars.klm", "müller12.klm",
+              "müller123.klm", "süß.klm", ".hidden.klm", "notes.txt", "klm", "a.klm.bak", "daten.klmx"})
             std::ofstream(dir / name) << "0\n";
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -41,9 +41,9 @@ TEST_F(KlmFilesTest, FindsFilesWithoutRegardToCase) {
                                       std::pair{"gamma.Klm", std::optional{dir / "gamma.Klm"}},
                                       std::pair{"MÜLLER12.KLM", std::optional{dir / "müller12.klm"}},
                                       std::pair{"MüLLER12.klm", std::optional{dir / "müller12.klm"}},
-                                      std::pair{"SÜß.KLM", std::optional{dir / "süß.klm"}},
-                                      std::pair{"SÜSS.KLM", none}, std::pair{"MULLER12.KLM", none},
-                                      std::pair{"DELTA.KLM", none}, std::pair{"x.klm", none}})  // x.klm: the folder
+                                      std::pair{"SÜß.KLM", std::optional{dir / "süß.klm"}}, std::pair{"SÜSS.KLM", none},
+                                      std::pair{"MULLER12.KLM", none}, std::pair{"DELTA.KLM", none},
+                                      std::pair{"x.klm", none}})  // x.klm: the folder
         EXPECT_EQ(find_file_nocase(dir, name), found) << name;
     EXPECT_EQ(find_file_nocase(dir / "missing", "BETA.KLM"), std::nullopt);
 }

@@ -29,9 +29,9 @@ TEST(PcKeyboard, CharactersTakeTheirUsMainBlockKey) {
     const struct {
         char32_t c;
         uint8_t scan;
-    } kCases[] = {{'=', 0x0D}, {'+', 0x0D}, {'a', 0x1E}, {'A', 0x1E}, {'1', 0x02}, {'!', 0x02},
-                  {'-', 0x0C}, {',', 0x33}, {'.', 0x34}, {'/', 0x35}, {';', 0x27}, {'\'', 0x28},
-                  {'`', 0x29}, {'[', 0x1A}, {']', 0x1B}, {'\\', 0x2B}, {' ', 0x39}, {U'ä', 0}, {U'µ', 0}};
+    } kCases[] = {{'=', 0x0D}, {'+', 0x0D},  {'a', 0x1E}, {'A', 0x1E}, {'1', 0x02},  {'!', 0x02}, {'-', 0x0C},
+                  {',', 0x33}, {'.', 0x34},  {'/', 0x35}, {';', 0x27}, {'\'', 0x28}, {'`', 0x29}, {'[', 0x1A},
+                  {']', 0x1B}, {'\\', 0x2B}, {' ', 0x39}, {U'ä', 0},   {U'µ', 0}};
     for (const auto& c : kCases) EXPECT_EQ(scan_of_character(c.c), c.scan) << static_cast<unsigned>(c.c);
 }
 

@@ -10,6 +10,7 @@ struct FitCase {
     platform::Placement expected;
 };
 
+// clang-format off
 const FitCase kCases[] = {
     {640, 480, {0, 0, 640, 480, false}},
     {1280, 960, {0, 0, 1280, 960, false}},
@@ -20,6 +21,7 @@ const FitCase kCases[] = {
     {320, 480, {0, 120, 320, 240, true}},
     {1, 1, {0, 0, 1, 1, true}},
 };
+// clang-format on
 
 TEST(WindowFit, WholeScalesWhereTheyFitSmoothBelowOne) {
     for (const FitCase& c : kCases) {

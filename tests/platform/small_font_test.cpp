@@ -75,8 +75,7 @@ int differing_columns(const Picture& a, const Picture& b) {
 
 // The comment's characters, those of the labels, headings and values, and
 // the signs of the other screens' texts.
-const char* const kCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzäöüÄÖÜß0123456789.,-+*/:=!µ²α√";
+const char* const kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzäöüÄÖÜß0123456789.,-+*/:=!µ²α√";
 
 TEST_F(SmallFontLegibility, EveryCharacterDiffersFromEveryOther) {
     const std::string codes = to_cp437(kCharacters);

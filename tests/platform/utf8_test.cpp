@@ -11,6 +11,7 @@ TEST(Utf8, DecodesWellFormedAndStepsOverMalformedBytes) {
     const struct {
         std::string text;
         std::u32string decoded;  // U+FFFD marks a malformed byte
+        // clang-format off
     } kCases[] = {
         {"a\xC3\xA4\xE2\x88\x9A\xF0\x9F\x98\x80", U"aä√😀"},
         {"\xC3", U"\uFFFD"},              // cut short
@@ -19,6 +20,7 @@ TEST(Utf8, DecodesWellFormedAndStepsOverMalformedBytes) {
         {"\xFF" "a", U"\uFFFDa"},
         {"\xC3" "a", U"\uFFFDa"},         // continuation missing
     };
+    // clang-format on
     for (const auto& c : kCases) {
         std::u32string out;
         for (std::size_t at = 0; at < c.text.size();) out += decode_utf8(c.text, at).value_or(U'\uFFFD');

@@ -58,8 +58,8 @@ TEST(Printout, HardcopyDotsAreTheScreensLightPixels) {
     const struct {
         const char* what;
         TestScreen screen;
-    } screens[] = {{"selection menu", selection_menu()}, {"random colours", random_colours()},
-                   {"checkerboard", checkerboard()}};
+    } screens[] = {
+        {"selection menu", selection_menu()}, {"random colours", random_colours()}, {"checkerboard", checkerboard()}};
     for (const auto& [what, screen] : screens) {
         SCOPED_TRACE(what);
         const std::vector<Sheet> sheets = printout::render_printout(hardcopy_stream(479, screen.reader()));
@@ -169,7 +169,13 @@ TEST(Printout, ASheetPerFormFeedAndOneForWhatIsLeft) {
         std::size_t sheets;
     };
     const Case cases[] = {
-        {"", 0}, {"\x1B@\x1BG\n\n", 0}, {"a", 1}, {"a\f", 1}, {"a\fb", 2}, {"\f\f", 2}, {"a\f\n\r\x1B@", 1},
+        {"", 0},
+        {"\x1B@\x1BG\n\n", 0},
+        {"a", 1},
+        {"a\f", 1},
+        {"a\fb", 2},
+        {"\f\f", 2},
+        {"a\f\n\r\x1B@", 1},
         {std::string(70, '\n') + "a", 2},  // a line feed below the bottom margin starts a new sheet
     };
     for (const Case& c : cases) {
@@ -183,9 +189,9 @@ TEST(Printout, ASheetPerFormFeedAndOneForWhatIsLeft) {
 
 // Streams cut short or full of codes it does not know end quietly.
 TEST(Printout, AnyStreamEndsQuietly) {
-    const std::string cut[] = {"\x1B", "\x1B*", "\x1B*\x04", "\x1B*\x04\x80", "\x1B*\x04\x80\x02\xFF",
-                               "\x1B\x33", "\x1BJ", "\x1B$\x01", "\x1B\x42\x01", "\x1B*\x28\x05\x00\x01"s,
-                               "\x1B^\x00\xFF\xFF\x01"s, "\x1B\x43\x00"s};
+    const std::string cut[] = {
+        "\x1B",  "\x1B*",     "\x1B*\x04",    "\x1B*\x04\x80",          "\x1B*\x04\x80\x02\xFF",  "\x1B\x33",
+        "\x1BJ", "\x1B$\x01", "\x1B\x42\x01", "\x1B*\x28\x05\x00\x01"s, "\x1B^\x00\xFF\xFF\x01"s, "\x1B\x43\x00"s};
     for (const std::string& s : cut) EXPECT_NO_THROW(printout::render_printout(s)) << testing::PrintToString(s);
     std::mt19937 random(7);
     const char likely[] = "\x1B*\x04\x80\x02\x33\x0A\x0D\x0C@GJK$\\^";

@@ -41,7 +41,8 @@ InputRecord filled() {
 // M8 with two blanks after the M, the shorter shaft material right-aligned
 // in seven columns, the other two materials as they are, 30.00mm.
 TEST(ReportStream, FilledRecord) {
-    const std::string expected = "\x1B@\x1BG"
+    const std::string expected =
+        "\x1B@\x1BG"
         "\r\n---------------------------------------------\n"
         "\r\nDATEI                           =BSP1       "
         "\r\n----------------> Eigabedaten <--------------\n"
@@ -72,7 +73,8 @@ TEST(ReportStream, FilledRecord) {
 
 // No file yet: nothing after the equals sign but the seven blanks.
 TEST(ReportStream, EmptyRecord) {
-    const std::string expected = "\x1B@\x1BG"
+    const std::string expected =
+        "\x1B@\x1BG"
         "\r\n---------------------------------------------\n"
         "\r\nDATEI                           =       "
         "\r\n----------------> Eigabedaten <--------------\n"
@@ -103,14 +105,20 @@ TEST(ReportStream, EmptyRecord) {
 
 TEST(ReportStream, CodePage437Bytes) {
     const std::string out = report_stream(InputRecord{});
-    EXPECT_NE(out.find("Fl\x84" "chenpressung"), std::string::npos);
+    EXPECT_NE(out.find("Fl\x84"
+                       "chenpressung"),
+              std::string::npos);
     EXPECT_NE(out.find("Klemmbackenh\x94he"), std::string::npos);
     EXPECT_NE(out.find("Einzelmen\x81s"), std::string::npos);
     EXPECT_NE(out.find("N/mm\xFD"), std::string::npos);
     // Umlauts of the record's own texts go out as they are stored.
     InputRecord in;
-    std::strcpy(in.KLM25, "Gu\xE1" "eisen");
-    EXPECT_NE(report_stream(in).find("= Gu\xE1" "eisen        \r\n"), std::string::npos);
+    std::strcpy(in.KLM25,
+                "Gu\xE1"
+                "eisen");
+    EXPECT_NE(report_stream(in).find("= Gu\xE1"
+                                     "eisen        \r\n"),
+              std::string::npos);
 }
 
 TEST(ReportStream, TextFieldsAtTheirLimits) {

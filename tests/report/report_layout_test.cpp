@@ -71,8 +71,9 @@ bool has_text(const Document& d, const std::string& s) {
 }
 
 TEST(ReportLayout, EveryOperationStaysOnThePaper) {
-    const InputRecord records[] = {InputRecord{}, reference_case(), with_series(reference_case()),
-                                   with_series(huge_case()), unequal_moduli_case(), obtuse_case()};
+    const InputRecord records[] = {
+        InputRecord{},         reference_case(), with_series(reference_case()), with_series(huge_case()),
+        unequal_moduli_case(), obtuse_case()};
     const SizingRequest requests[] = {{}, {300, 1.5}, {1e30, 1e-30}};
     for (const InputRecord& in : records) {
         for (const SizingRequest& request : requests) {
@@ -179,9 +180,9 @@ TEST(ReportData, PlausibilityMessagesTheWarningsHoldAreNotListedTwice) {
     const ReportData computed = report_data(reference_case(), "");
     ASSERT_EQ(computed.plausibility.size(), 1u);
     const CalcError rule = computed.plausibility[0];
-    ASSERT_TRUE(std::any_of(computed.warnings.begin(), computed.warnings.end(),
-                            [&](const CalcError& w) { return w.text == rule.text && w.field == rule.field; }))
-        << "the calculation's warnings hold the rule";
+    ASSERT_TRUE(std::any_of(computed.warnings.begin(), computed.warnings.end(), [&](const CalcError& w) {
+        return w.text == rule.text && w.field == rule.field;
+    })) << "the calculation's warnings hold the rule";
     const auto count = [](const Document& doc, const std::string& s) {
         int n = 0;
         for (const Page& p : doc.pages)

@@ -33,9 +33,9 @@ std::string output_of(const std::string& command) {
 
 // The reference case, by its settings.
 const std::vector<std::string> kReference = {
-    "DKGEW=10", "DREHMS=50",     "MY=0.15", "WEMAT=St37",      "DWELLE=40",  "WPZUL=600", "WELMODUL=210000",
-    "KLMAT=St37", "BKHOEHE=30",  "KLWINKEL=30", "KPZUL=600", "KEMODUL=210000", "L1=35",   "L2=45",
-    "B=36",       "H=72",        "KLM25=St37",  "KL25ZUL=600",
+    "DKGEW=10",        "DREHMS=50",  "MY=0.15",    "WEMAT=St37",  "DWELLE=40",  "WPZUL=600",
+    "WELMODUL=210000", "KLMAT=St37", "BKHOEHE=30", "KLWINKEL=30", "KPZUL=600",  "KEMODUL=210000",
+    "L1=35",           "L2=45",      "B=36",       "H=72",        "KLM25=St37", "KL25ZUL=600",
 };
 
 class ReportRun : public ::testing::Test {
@@ -43,9 +43,8 @@ protected:
     void SetUp() override {
         for (const char* tool : {"pdftotext", "pdffonts", "pdfinfo"})
             if (output_of(std::string("command -v ") + tool).empty()) GTEST_SKIP() << tool << " is not installed";
-        dir_ = fs::temp_directory_path() /
-               ("klemm-report-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("klemm-report-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -150,9 +149,10 @@ TEST_F(ReportRun, ReferenceCaseWithItsNumbersVerdictsAndEmbeddedFonts) {
         EXPECT_EQ(after(line_with(all, std::string(r.clamp) + "   "), r.clamp), expected) << all;
     }
     // Clamp 1's forces as its screen shows them, and its warning.
-    for (const auto& [label, value] : std::vector<std::pair<std::string, std::string>>{
-             {"Fv Schraube", "31.335"}, {"Klemmkräfte FN1/2", "62.671"}, {"Stützkraft FN3", "108.549"},
-             {"Reibkraft", "35.084"}})
+    for (const auto& [label, value] : std::vector<std::pair<std::string, std::string>>{{"Fv Schraube", "31.335"},
+                                                                                       {"Klemmkräfte FN1/2", "62.671"},
+                                                                                       {"Stützkraft FN3", "108.549"},
+                                                                                       {"Reibkraft", "35.084"}})
         EXPECT_EQ(after(line_with(all, label), label).front(), value) << label;
     EXPECT_NE(all.find("Flächenpressung zu groß"), std::string::npos);
     EXPECT_NE(all.find("Gegenüberstellung der Klemmungen"), std::string::npos);
@@ -168,7 +168,8 @@ TEST_F(ReportRun, ReferenceCaseWithItsNumbersVerdictsAndEmbeddedFonts) {
     const std::string info = output_of("pdfinfo '" + (dir_ / "report.pdf").string() + "'");
     EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
     EXPECT_NE(info.find("Title:           Kraftschlüssige Klemmungen von Wellen und Achsen – REF.klm"),
-              std::string::npos) << info;
+              std::string::npos)
+        << info;
 }
 
 TEST_F(ReportRun, EveryPressurePermissible) {
@@ -205,8 +206,9 @@ TEST_F(ReportRun, SizingForARequiredTorqueAndSafety) {
               std::string::npos)
         << section;
     // The calculation's warnings follow.
-    EXPECT_NE(between(all, " Hinweise ", "Seite ").find("PRES1 Flächenpressung zu groß: Klemmung 1 mit 980.783 N/mm², "
-                                                         "zulässig 600 N/mm² (Welle und Klemmbacken)"),
+    EXPECT_NE(between(all, " Hinweise ", "Seite ")
+                  .find("PRES1 Flächenpressung zu groß: Klemmung 1 mit 980.783 N/mm², "
+                        "zulässig 600 N/mm² (Welle und Klemmbacken)"),
               std::string::npos)
         << all;
 }
@@ -235,8 +237,7 @@ TEST_F(ReportRun, LargestTighteningTorquesWithoutANeedAndEveryWarningOnce) {
 }
 
 TEST_F(ReportRun, MeasuredSeriesAsDiagramTableAndPeaks) {
-    const KlemmRun run =
-        report(with(kReference, {"MOM=10,20,30,40", "KL1=5,8,12,11", "KL2=1,2,3,4", "KL5=10,10,10"}));
+    const KlemmRun run = report(with(kReference, {"MOM=10,20,30,40", "KL1=5,8,12,11", "KL2=1,2,3,4", "KL5=10,10,10"}));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string all = text();
     EXPECT_NE(all.find("Messdaten: Drehmomentverlauf"), std::string::npos) << all;
@@ -250,7 +251,8 @@ TEST_F(ReportRun, MeasuredSeriesAsDiagramTableAndPeaks) {
               (Words{"12.000", "4.000", "–", "–", "10.000"}));
     EXPECT_EQ(after(line_with(all, "an Messung Nr."), "an Messung Nr."), (Words{"3", "4", "–", "–", "1"}));
     std::size_t without = 0;  // clamps 3 and 4 in the legend
-    for (std::size_t at = all.find("keine Messwerte"); at != std::string::npos; at = all.find("keine Messwerte", at + 1))
+    for (std::size_t at = all.find("keine Messwerte"); at != std::string::npos;
+         at = all.find("keine Messwerte", at + 1))
         ++without;
     EXPECT_EQ(without, 2u) << all;
 }
@@ -260,12 +262,14 @@ TEST_F(ReportRun, IncompleteRecordSaysWhyAndStillListsTheInputs) {
         std::vector<std::string> settings;
         std::vector<std::string> fields;  // named in the report
     };
+    // clang-format off
     const Case cases[] = {
         {{"DKGEW=10", "DREHMS=50"}, {"DWELLE", "WPZUL", "BKHOEHE", "KLWINKEL"}},  // the first check
         {with(kReference, {"MY=0", "B=0"}), {"MY", "B"}},                          // clamp 1 only
         {with(kReference, {"DKGEW=7"}), {"DKGEW"}},                                // refused
         {with(kReference, {"DKGEW=7", "--need", "300"}), {"DKGEW"}},               // and a need to size for
     };
+    // clang-format on
     for (const Case& c : cases) {
         const KlemmRun run = report(c.settings);
         EXPECT_EQ(run.status, 3) << run.err;

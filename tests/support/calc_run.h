@@ -24,8 +24,8 @@ inline CalcRun run_calc(const std::vector<std::string>& args) {
 
 // The reference case as NAME=VALUE arguments.
 inline const std::vector<std::string> kReference = {
-    "DKGEW=10", "DREHMS=50", "MY=0.15",      "DWELLE=40",    "BKHOEHE=30", "KLWINKEL=30",
-    "WELMODUL=2.1e5", "KEMODUL=210000", "L1=35", "L2=45", "B=36", "WPZUL=600", "KPZUL=600",
+    "DKGEW=10",       "DREHMS=50", "MY=0.15", "DWELLE=40", "BKHOEHE=30", "KLWINKEL=30", "WELMODUL=2.1e5",
+    "KEMODUL=210000", "L1=35",     "L2=45",   "B=36",      "WPZUL=600",  "KPZUL=600",
 };
 
 inline std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {

@@ -12,8 +12,9 @@ inline const std::vector<platform::KeyEvent>& key_alphabet() {
         std::string script;
         for (const char* prefix : {"", "S-", "C-"})
             for (int f = 1; f <= 10; ++f) script += std::string(prefix) + "F" + std::to_string(f) + " ";
-        script += "ESC ENTER BKSP SPACE TAB UP DOWN DEL abcdefghijklmnopqrstuvwxyz ABCFQWXYZ 0123456789 "
-                  ". , - + * / = e E äöüÄÖÜßµ";
+        script +=
+            "ESC ENTER BKSP SPACE TAB UP DOWN DEL abcdefghijklmnopqrstuvwxyz ABCFQWXYZ 0123456789 "
+            ". , - + * / = e E äöüÄÖÜßµ";
         return platform::parse_key_script(script);
     }();
     return keys;

@@ -76,8 +76,7 @@ Picture read_png(const fs::path& path) {
     Picture pic;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        throw std::runtime_error("cannot read " + path.string());
+    if (!png_image_begin_read_from_file(&image, path.c_str())) throw std::runtime_error("cannot read " + path.string());
     EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_COLORMAP) << path << " is not a palette PNG";
     image.format = PNG_FORMAT_RGB_COLORMAP;
     pic.width = static_cast<int>(image.width);

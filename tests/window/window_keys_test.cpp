@@ -28,6 +28,7 @@ struct KeyCase {
     std::vector<KeyEvent> keys;
 };
 
+// clang-format off
 const KeyCase kCases[] = {
     {"dead key left of Backspace (German layout)", {Down{SDL_SCANCODE_EQUALS}}, {{0x0D, 0x00}}},
     {"equals key typing =", {Down{SDL_SCANCODE_EQUALS, SDLK_EQUALS}, Text{"="}}, {{0x0D, 0x3D}}},
@@ -68,15 +69,14 @@ const KeyCase kCases[] = {
      {{0x10, '@'}}},
     {"modifier keys alone give nothing", {Down{SDL_SCANCODE_LSHIFT}, Down{SDL_SCANCODE_CAPSLOCK}}, {}},
 };
+// clang-format on
 
 TEST(WindowKeys, EventsBecomeBiosKeys) {
     for (const KeyCase& c : kCases) {
         platform::KeyTranslator translator;
         for (const Event& e : c.events) {
-            if (const auto* down = std::get_if<Down>(&e))
-                translator.key_down(down->key, down->sym, down->mod);
-            else
-                translator.text_input(std::get<Text>(e).utf8);
+            if (const auto* down = std::get_if<Down>(&e)) translator.key_down(down->key, down->sym, down->mod);
+            else translator.text_input(std::get<Text>(e).utf8);
         }
         translator.settle();
         expect_delivered(translator, c.keys, c.what);
