@@ -13,16 +13,10 @@ const os = require('os');
 const http = require('http');
 const path = require('path');
 const zlib = require('zlib');
-const puppeteer = require('puppeteer-core');
 const {readIndexedPng} = require('./indexed_png');
-const {serve} = require('../../scripts/serve-web');
+const {options: commandLine, check, finish, startServer: serveOn, launchChromium} = require('./harness');
 
-const options = {};
-for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = path.resolve(process.argv[i + 1]);
-if (!options.klemm || !options.site) {
-  console.error('usage: browser_test.js --klemm KLEMM_BINARY --site SITE_DIR [--shots DIR]');
-  process.exit(2);
-}
+const options = commandLine('browser_test.js');
 
 // The reference case through the forms (clamps 2 to 5 left with Q), then the
 // calculation and the comparison of the clamps.
@@ -174,25 +168,7 @@ async function typeAndCompare(page, tokens, snap, {skip, by = press}, after = as
   }
 }
 
-const results = [];
-async function check(name, body) {
-  try {
-    await body();
-    results.push([name, null]);
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push([name, error]);
-    console.log(`FAIL ${name}\n     ${String(error.message || error).split('\n').join('\n     ')}`);
-  }
-}
-
-// A server of the site on a port of its own: each port is an origin of its
-// own, with storage and an offline copy of its own.
-function startServer(site = options.site, port = 0) {
-  return new Promise((resolve) => {
-    const s = serve(site, port, (p) => resolve(Object.assign(s, {port: p, url: `http://127.0.0.1:${p}/`})));
-  });
-}
+const startServer = (site = options.site, port = 0) => serveOn(site, port);
 function stopServer(server) {
   server.closeAllConnections();
   return new Promise((resolve) => server.close(resolve));
@@ -217,11 +193,7 @@ async function typeKeys(page, script) {
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'klemm-browser-'));
   const server = await startServer();
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--user-data-dir=' + path.join(work, 'profile')];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-                                          args, defaultViewport: {width: 1200, height: 800}});
+  const browser = await launchChromium(work);
   const problems = [];
   // A page whose errors count against the run; offline: failed requests are expected.
   const openPage = async ({offline = false} = {}) => {
@@ -601,9 +573,7 @@ async function main() {
     for (const s of servers) if (s.listening) await stopServer(s);
     fs.rmSync(work, {recursive: true, force: true});
   }
-  const failed = results.filter(([, e]) => e).length;
-  console.log(`${results.length - failed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  finish();
 }
 
 main().catch((error) => {

@@ -11,15 +11,9 @@ const {execFileSync, spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
-const {serve} = require('../../scripts/serve-web');
+const {options: commandLine, check, finish, startServer, launchChromium} = require('./harness');
 
-const options = {};
-for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = path.resolve(process.argv[i + 1]);
-if (!options.klemm || !options.site) {
-  console.error('usage: report_test.js --klemm KLEMM_BINARY --site SITE_DIR [--shots DIR]');
-  process.exit(2);
-}
+const options = commandLine('report_test.js');
 const FIXTURE = JSON.parse(fs.readFileSync(path.join(__dirname, 'fixtures', 'report.json'), 'utf8'));
 
 // DejaVu's ascent and descent, in font units of 2048 to the em.
@@ -78,28 +72,10 @@ function pixels(pdf, page, dir) {
   };
 }
 
-const results = [];
-async function check(name, body) {
-  try {
-    await body();
-    results.push([name, null]);
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push([name, error]);
-    console.log(`FAIL ${name}\n     ${String(error.message || error).split('\n').join('\n     ')}`);
-  }
-}
-
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'klemm-report-'));
-  const server = await new Promise((resolve) => {
-    const s = serve(options.site, 0, (port) => resolve(Object.assign(s, {url: `http://127.0.0.1:${port}/`})));
-  });
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--user-data-dir=' + path.join(work, 'profile')];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-                                          args, defaultViewport: {width: 1200, height: 800}});
+  const server = await startServer(options.site);
+  const browser = await launchChromium(work);
   const problems = [];
   const requested = [];
   try {
@@ -282,9 +258,7 @@ async function main() {
     server.close();
     fs.rmSync(work, {recursive: true, force: true});
   }
-  const failed = results.filter(([, e]) => e).length;
-  console.log(`${results.length - failed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  finish();
 }
 
 main().catch((error) => {
