@@ -46,8 +46,12 @@ void append(std::string& out, float v) {
 // Three decimals, as the screens show a pressure.
 void append_pressure(std::string& out, double v) {
     char text[400];
+#if defined(__cpp_lib_to_chars)
+    out.append(text, std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 3).ptr);
+#else
     std::snprintf(text, sizeof text, "%.3f", v);
     out.append(text);
+#endif
 }
 
 // An input the warnings name: its system name and how its form names it,
