@@ -2,7 +2,7 @@
 # folders below it. Included by the desktop build and by the web build, so
 # both build the same libraries from the same sources:
 #
-#   platform <- record <- screen <- files, print, measure <- input <- calc
+#   platform <- screen, record <- files, print, measure <- input <- calc
 #   <- frame <- cli, with png (snapshots and preview pages), print/pdf and
 #   window (SDL) beside them for the desktop alone.
 #
@@ -45,7 +45,7 @@ endfunction()
 klemm_library(klemm_platform FOLDERS platform SOURCES ${KLEMM_FONTS_CPP})
 klemm_library(klemm_record FOLDERS record USES klemm_platform)
 # The screens' shared state names the calculation's refusal.
-klemm_library(klemm_screen FOLDERS screen USES klemm_record klemm_platform)
+klemm_library(klemm_screen FOLDERS screen USES klemm_platform)
 # The calculation alone: the record in, the results out, nothing drawn.
 klemm_library(klemm_calculation USES klemm_record SOURCES
   ${KLEMM_SRC}/calc/berechnung.cpp ${KLEMM_SRC}/calc/sizing.cpp ${KLEMM_SRC}/calc/sizing_text.cpp

@@ -14,6 +14,12 @@ enum class CalcOutcome {
     refused,      // an input cannot be computed: nothing of that stage written
 };
 
+// An input that stopped or refused the calculation.
+struct CalcError {
+    std::string field;  // the input's system name, e.g. "DKGEW"
+    std::string text;   // one German sentence
+};
+
 // Which results a case holds.
 struct Computed {
     bool clamp1 = false;

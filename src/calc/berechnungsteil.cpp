@@ -13,7 +13,7 @@ void announce(const CalcReport& report) {
     case CalcOutcome::done: platform::trace("calc done"); break;
     case CalcOutcome::stopped: platform::trace("calc stopped"); break;
     case CalcOutcome::refused:
-        state.last_refusal = report.errors.front();
+        last_refusal = report.errors.front();
         platform::trace("calc refused " + report.errors.front().field);
         break;
     case CalcOutcome::needs_entry: break;
@@ -23,7 +23,7 @@ void announce(const CalcReport& report) {
 }  // namespace
 
 void BERECHNUNGSTEIL() {
-    state.last_refusal.reset();
+    last_refusal.reset();
     CalcReport report = calculate_clamp1(input, result);
     if (report.outcome == CalcOutcome::needs_entry) {
         platform::trace("calc detour");

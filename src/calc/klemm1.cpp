@@ -121,9 +121,9 @@ void bar_strip() {
     state.DR1 = torque_scale(result.DREHM1, state.DR1);
     strip_bar(static_cast<double>(input.DREHMS) * state.DR1, HGRUEN, 453);
     strip_bar(result.DREHM1 * state.DR1, HMAGENTA, 463);
-    if (state.last_refusal) {
+    if (last_refusal) {
         setcolor(WEIS);
-        draw_text(10, 471, state.last_refusal->text.c_str());
+        draw_text(10, 471, last_refusal->text.c_str());
     }
 }
 

@@ -150,7 +150,7 @@ void input_panels(const InputTexts& t) {
 
 void file_bar() {
     draw_file_bar(cp437_field(input.DATEINAME));
-    if (state.last_refusal) draw_text(200, 431, state.last_refusal->text.c_str());
+    if (last_refusal) draw_text(200, 431, last_refusal->text.c_str());
 }
 
 }  // namespace

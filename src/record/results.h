@@ -1,7 +1,5 @@
 #pragma once
 // The result record, written only by the calculation; zero at program start.
-#include <string>
-
 struct ResultRecord {
     float FSCHRAUB = 0;                                                 // axial preload of the clamp screw, kN
     float FKLEMM = 0;                                                   // normal force on each jaw of clamp 1, kN
@@ -14,8 +12,3 @@ struct ResultRecord {
 
 extern ResultRecord result;
 
-// An input that stopped or refused the calculation.
-struct CalcError {
-    std::string field;  // the input's system name, e.g. "DKGEW"
-    std::string text;   // one German sentence
-};

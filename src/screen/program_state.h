@@ -1,12 +1,10 @@
 #pragma once
 // The program's own variables that outlive a screen, under the system's
 // names, in one place: the scales the result screens keep from one display
-// to the next, the last scan code, the calculation's last refusal and the
-// last key of each form. Zero at program start; a copy saves them all.
+// to the next, the last scan code and the last key of each form. Zero at
+// program start; a copy saves them all. (The calculation's last refusal lies
+// above the screens, with BERECHNUNGSTEIL.)
 #include <cstdint>
-#include <optional>
-
-#include "record/results.h"
 
 struct ProgramState {
     // TASTE: the scan code of the last key.
@@ -26,10 +24,6 @@ struct ProgramState {
     double VERGLEICH1 = 0;  // the largest first peak (ANPASSUNGMD), Nm
     float A3 = 0;           // vertical scale, pixels per Nm
     float B3 = 0;           // full-scale value at the top grid line, Nm
-
-    // BERECHNUNGSTEIL: the input the last calculation refused, if it refused
-    // one; the result screens name it until the next calculation.
-    std::optional<CalcError> last_refusal;
 
     // The last key typed in the general, shaft, clamp-1 and clamp 2-5 form.
     unsigned char ALLG = 0, WELL = 0, KLEM = 0, KLMM = 0;

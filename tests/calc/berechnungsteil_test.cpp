@@ -39,7 +39,7 @@ struct Traced : ::testing::Test {
         platform::bind_platform(&*machine);
         input = reference_case();
         result = {};
-        state.last_refusal.reset();
+        last_refusal.reset();
         int driver = DETECT, mode = 0;
         initgraph(&driver, &mode, "");
     }
@@ -72,8 +72,8 @@ TEST_F(Traced, DoneStoppedAndRefused) {
     input.DWELLE = 40;
     input.DKGEW = 7;
     BERECHNUNGSTEIL();
-    ASSERT_TRUE(state.last_refusal);
-    EXPECT_EQ(state.last_refusal->text, "Gewinde M7 nicht in der Tabelle");
+    ASSERT_TRUE(last_refusal);
+    EXPECT_EQ(last_refusal->text, "Gewinde M7 nicht in der Tabelle");
     EXPECT_EQ(lines(), (Strings{"calc done", "calc stopped", "calc refused DKGEW"}));
     EXPECT_NEAR(result.DREHM1, 519.756, 0.0015) << "refused before anything was written";
 }
@@ -83,7 +83,7 @@ TEST_F(Traced, TheNextCalculationForgetsTheRefusal) {
     BERECHNUNGSTEIL();
     input.DKGEW = 10;
     BERECHNUNGSTEIL();
-    EXPECT_FALSE(state.last_refusal);
+    EXPECT_FALSE(last_refusal);
 }
 
 // The clamp 2-5 form: L1 typed, then back through the data-entry menu.
@@ -109,8 +109,8 @@ TEST_F(Traced, WidthStillZeroAfterTheDetourRefusesClampsTwoToFiveOnly) {
     EXPECT_NEAR(result.DREHM1, 519.756, 0.0015);
     EXPECT_EQ(result.DREHM2, 123);
     EXPECT_EQ(result.PRES5, 123);
-    ASSERT_TRUE(state.last_refusal);
-    EXPECT_EQ(state.last_refusal->field, "B");
+    ASSERT_TRUE(last_refusal);
+    EXPECT_EQ(last_refusal->field, "B");
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(ExtremeValues, ResultScreensDrawTheSameRecords) {
         input = {};
         for (const std::string& s : settings) apply_setting(input, s);
         result = {};
-        state.last_refusal.reset();
+        last_refusal.reset();
         const CalcReport first = calculate_clamp1(input, result);
         if (first.outcome == CalcOutcome::done) calculate_clamps2to5(input, result);
         int driver = DETECT, mode = 0;

@@ -89,7 +89,7 @@ TEST_F(ComparisonScreen, FirstLargestTorqueScalesAllAndTheScrewBarRunsOn) {
 }
 
 TEST_F(ComparisonScreen, RefusalSentenceRightOfTheFileBar) {
-    state.last_refusal = CalcError{"B", "Nabenbreite b ist 0"};
+    last_refusal = CalcError{"B", "Nabenbreite b ist 0"};
     draw_klemm12();
     const std::string shown = platform::to_cp437("Nabenbreite b ist 0");
     const std::vector<int> drawn = area(200, 431, 200 + 8 * static_cast<int>(shown.size()) - 1, 438);

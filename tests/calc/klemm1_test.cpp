@@ -120,7 +120,7 @@ TEST_F(ClampOneScreen, FirstDisplayWithNothingCalculatedDrawsPointsAndThePanel) 
 }
 
 TEST_F(ClampOneScreen, RefusalSentenceInsideTheBarStrip) {
-    state.last_refusal = CalcError{"DKGEW", "Gewinde M7 nicht in der Tabelle"};
+    last_refusal = CalcError{"DKGEW", "Gewinde M7 nicht in der Tabelle"};
     draw_klemm1();
     const std::string shown = platform::to_cp437("Gewinde M7 nicht in der Tabelle");
     const std::vector<int> drawn = area(10, 471, 10 + 8 * static_cast<int>(shown.size()) - 1, 478);

@@ -26,7 +26,7 @@ struct ResultScreen : ::testing::Test {
     void SetUp() override {
         input = reference_case();
         result = {};
-        state.last_refusal.reset();
+        last_refusal.reset();
         calculate_clamp1(input, result);
         calculate_clamps2to5(input, result);
         int driver = DETECT, mode = 0;

@@ -24,7 +24,7 @@ std::set<std::string> with(std::set<std::string> folders, std::initializer_list<
 
 const std::map<std::string, std::set<std::string>> kMayUse = {
     {"platform", {}},
-    {"screen", {"record", "platform"}},
+    {"screen", {"platform"}},
     {"record", {"platform"}},
     {"files", {"record", "screen", "platform"}},
     {"print", {"record", "screen", "platform"}},

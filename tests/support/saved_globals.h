@@ -1,6 +1,7 @@
 #pragma once
 // The program's globals as a test found them, put back when it ends, so that
 // a test may fill the records and scales freely.
+#include "calc/berechnungsteil.h"
 #include "record/record.h"
 #include "record/results.h"
 #include "screen/program_state.h"
@@ -12,6 +13,7 @@ public:
         input = input_;
         result = result_;
         state = state_;
+        last_refusal = refusal_;
     }
     SavedGlobals(const SavedGlobals&) = delete;
     SavedGlobals& operator=(const SavedGlobals&) = delete;
@@ -20,4 +22,5 @@ private:
     InputRecord input_ = input;
     ResultRecord result_ = result;
     ProgramState state_ = state;
+    std::optional<CalcError> refusal_ = last_refusal;
 };
