@@ -11,4 +11,3 @@ struct ResultRecord {
 };
 
 extern ResultRecord result;
-
