@@ -242,3 +242,14 @@ CalcReport calculate_clamps2to5(const InputRecord& in, ResultRecord& out) {
     out = r;
     return {};
 }
+
+CalcReport calculate_case(const InputRecord& in, ResultRecord& out, Computed& computed) {
+    CalcReport report = calculate_clamp1(in, out);
+    computed.clamp1 = report.outcome == CalcOutcome::done || report.outcome == CalcOutcome::needs_entry;
+    computed.clamps2to5 = false;
+    if (report.outcome == CalcOutcome::done) {
+        report = calculate_clamps2to5(in, out);
+        computed.clamps2to5 = report.outcome == CalcOutcome::done;
+    }
+    return report;
+}

@@ -41,3 +41,14 @@ CalcReport calculate_clamp1(const InputRecord& in, ResultRecord& out);
 // Clamps 2 to 5 from the inputs as they stand now and clamp 1's screw force;
 // writes nothing when an input makes them impossible.
 CalcReport calculate_clamps2to5(const InputRecord& in, ResultRecord& out);
+
+// Both stages without the detour through data entry, as `klemm calc`, the
+// report and the sizing run them: the outcome is the last stage's, computed
+// says which results out holds.
+CalcReport calculate_case(const InputRecord& in, ResultRecord& out, Computed& computed);
+
+// The result screens' marker "*>": a pressure that reaches the permissible
+// pressure of the shaft or of clamp 1's jaws.
+inline bool pressure_too_high(const InputRecord& in, double pressure) {
+    return in.WPZUL <= pressure || in.KPZUL <= pressure;
+}

@@ -128,7 +128,7 @@ void bar_strip() {
 }
 
 void pressure_warning() {
-    if (!(input.WPZUL <= result.PRES1 || input.KPZUL <= result.PRES1)) return;
+    if (!pressure_too_high(input, result.PRES1)) return;
     setcolor(GELB);
     rectangle(1, 175, 250, 203);
     setfillstyle(WIDE_DOT_FILL, ROT);

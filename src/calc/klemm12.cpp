@@ -91,7 +91,7 @@ void clamp_block(const Block& b) {
     const double length = b.torque * state.A2;
     rectangle(275, b.y0 + 12, truncate_pixel(length + 277), b.outline_bottom);
     bar(276, b.y0 + 13, truncate_pixel(length + 276), b.outline_bottom - 1);
-    if (input.WPZUL <= b.pressure || input.KPZUL <= b.pressure) outtextxy(xx5, b.marker_y, "*>");
+    if (pressure_too_high(input, b.pressure)) outtextxy(xx5, b.marker_y, "*>");
 }
 
 void clamp_blocks(const ResultTexts& t) {

@@ -22,13 +22,10 @@ struct Run {
 
 Run run(const InputRecord& in) {
     Run out;
-    CalcReport report = calculate_clamp1(in, out.r);
-    out.clamp1 = report.outcome == CalcOutcome::done || report.outcome == CalcOutcome::needs_entry;
-    if (report.outcome == CalcOutcome::done) {
-        report = calculate_clamps2to5(in, out.r);
-        out.clamps2to5 = report.outcome == CalcOutcome::done;
-    }
-    out.errors = std::move(report.errors);
+    Computed computed;
+    out.errors = calculate_case(in, out.r, computed).errors;
+    out.clamp1 = computed.clamp1;
+    out.clamps2to5 = computed.clamps2to5;
     return out;
 }
 
@@ -188,7 +185,7 @@ struct Builder {
         // Clamp 1's rule is the screens' own; a permissible pressure that
         // allows nothing has its warning already.
         if (k == 1 || !s.clamps[k - 1].max_note.empty()) return;
-        const bool marked = in.WPZUL <= p || in.KPZUL <= p;
+        const bool marked = pressure_too_high(in, p);
         const bool above = *s.clamps[k - 1].PRES_ZUL <= p;
         const std::string at_pres = "Flächenpressung " + nmm(p) + " der " + clamp_name(k);
         if (above && !marked)

@@ -122,8 +122,8 @@ void warn(std::vector<CalcError>& out, const Named& n, float value, std::string_
 // that reaches the permissible pressure of the shaft or of the jaws, for
 // every clamp alike. The lower of the two it reaches is named.
 void pressure_verdict(const InputRecord& in, int clamp, double pressure, std::vector<CalcError>& out) {
+    if (!pressure_too_high(in, pressure)) return;
     const bool shaft = in.WPZUL <= pressure, jaws = in.KPZUL <= pressure;
-    if (!shaft && !jaws) return;
     float limit;
     std::string_view whose;
     if (shaft && jaws && in.WPZUL == in.KPZUL) limit = in.WPZUL, whose = " N/mm² (Welle und Klemmbacken)";

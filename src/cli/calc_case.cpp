@@ -27,13 +27,7 @@ bool load_case_file(CalcCase& c, const std::string& file) {
 
 void compute_case(CalcCase& c, const std::optional<SizingRequest>& sizing) {
     c.result = {};
-    CalcReport report = calculate_clamp1(c.input, c.result);
-    c.computed.clamp1 = report.outcome == CalcOutcome::done || report.outcome == CalcOutcome::needs_entry;
-    c.computed.clamps2to5 = false;
-    if (report.outcome == CalcOutcome::done) {
-        report = calculate_clamps2to5(c.input, c.result);
-        c.computed.clamps2to5 = report.outcome == CalcOutcome::done;
-    }
+    CalcReport report = calculate_case(c.input, c.result, c.computed);
     c.outcome = report.outcome;
     c.errors = std::move(report.errors);
     c.warnings = calc_warnings(c.input, c.result, c.computed);

@@ -5,7 +5,9 @@
 // general path.
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 // Writes v at p (room for 32 characters), returns the end.
 template <typename T>
@@ -39,3 +41,14 @@ char* shortest_chars(char* p, T v) {
     *p++ = static_cast<char>('0' + exponent % 10);
     return p;
 }
+
+// The same as a string.
+template <typename T>
+std::string shortest(T v) {
+    char text[32];
+    return std::string(text, shortest_chars(text, v));
+}
+
+// A float as the double of its own shortest decimal, so that a JSON document
+// prints 0.15 for the float 0.15 and not the double nearest to that float.
+inline double as_printed(float v) { return std::strtod(shortest(v).c_str(), nullptr); }

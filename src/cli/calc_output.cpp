@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/calc_numbers.h"
 #include "cli/sizing_output.h"
 #include "record/input_fields.h"
 #include "platform/cp437.h"
@@ -15,19 +16,6 @@
 namespace {
 
 using nlohmann::ordered_json;
-
-std::string shortest(double v) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
-}
-
-// A float as the double of its own shortest decimal, so that the document
-// prints 0.15 for the float 0.15 and not the double nearest to that float.
-double as_printed(float v) {
-    char text[32];
-    *std::to_chars(text, text + sizeof text - 1, v).ptr = '\0';
-    return std::strtod(text, nullptr);
-}
 
 // The inputs in the record's order, as `klemm calc` has always listed them;
 // the field table runs in file order, which puts B, KLM25 and KL25ZUL before L2.

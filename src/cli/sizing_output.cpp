@@ -6,21 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/calc_numbers.h"
 #include "platform/utf8.h"
 
 namespace {
 
 using nlohmann::ordered_json;
-
-template <typename T>
-std::string shortest(T v) {
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
-}
-
-// A float as the double of its own shortest decimal, so that the document
-// prints 38.09254 for the float and not the double nearest to it.
-double as_printed(float v) { return std::strtod(shortest(v).c_str(), nullptr); }
 
 ordered_json json_value(const std::optional<float>& v) { return v ? ordered_json(as_printed(*v)) : ordered_json(); }
 ordered_json json_value(const std::optional<double>& v) { return v ? ordered_json(*v) : ordered_json(); }

@@ -2,36 +2,15 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <string_view>
 #include <utility>
 
 #include "calc/warnings.h"
-#include "input/plausibility.h"
 
 #ifndef KLEMM_VERSION
 #define KLEMM_VERSION "unknown"
 #endif
 
 namespace report {
-
-namespace {
-
-std::string trimmed(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
-
-}  // namespace
-
-std::vector<CalcError> plausibility_messages(const InputRecord& in) {
-    static constexpr const char* kJudged[5] = {"L1", "L2", "B", "H", "B"};
-    std::vector<CalcError> out;
-    for (int number = 1; number <= 5; ++number)
-        if (rule_broken(number, in))
-            out.push_back({kJudged[number - 1], trimmed(kPlausibilityRules[number - 1].message)});
-    return out;
-}
 
 std::string report_date() {
     std::time_t now = std::time(nullptr);
@@ -47,28 +26,23 @@ std::string report_date() {
     return text;
 }
 
-bool pressure_too_high(const InputRecord& in, double pressure) { return in.WPZUL <= pressure || in.KPZUL <= pressure; }
-
 ReportData report_data(const InputRecord& in, std::string file_name, const SizingRequest& request) {
     ReportData d;
     d.input = in;
-    CalcReport stage = calculate_clamp1(d.input, d.result);
-    d.clamp1 = stage.outcome == CalcOutcome::done || stage.outcome == CalcOutcome::needs_entry;
-    if (stage.outcome == CalcOutcome::done) {
-        stage = calculate_clamps2to5(d.input, d.result);
-        d.clamps2to5 = stage.outcome == CalcOutcome::done;
-    }
+    Computed computed;
+    CalcReport stage = calculate_case(d.input, d.result, computed);
+    d.clamp1 = computed.clamp1;
+    d.clamps2to5 = computed.clamps2to5;
     d.outcome = stage.outcome;
     d.errors = std::move(stage.errors);
 
-    d.warnings = calc_warnings(d.input, d.result, d.outcome);
+    d.warnings = calc_warnings(d.input, d.result, computed);
     // A calculation that did not get through has its fields named already;
     // the sizing would only name them again.
     if (d.clamps2to5) {
         d.sizing = size_clamps(d.input, request);
         d.warnings.insert(d.warnings.end(), d.sizing->warnings.begin(), d.sizing->warnings.end());
     }
-    d.plausibility = plausibility_messages(d.input);
 
     d.file_name = std::move(file_name);
     d.date = report_date();

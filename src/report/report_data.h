@@ -21,29 +21,22 @@ struct ReportData {
     std::vector<CalcError> errors;            // the fields that stopped or refused it
     std::vector<CalcError> warnings;          // as `klemm calc` gives them, then the sizing's
     std::optional<Sizing> sizing;             // of a whole calculation; none when it stopped or refused
-    std::vector<CalcError> plausibility;      // the broken rules of data entry
     std::string file_name;                    // UTF-8, empty without a data file
     std::string date;                         // "24.12.2026"
     std::string version;                      // the program's
 };
 
 // Runs the calculation on a copy of in, as one case of `klemm calc`, and
-// gathers its errors, warnings and the plausibility messages. file_name is
+// gathers its errors and warnings (the plausibility rules among them). file_name is
 // the data file's name for the head (UTF-8, may be empty). The sizing is
 // always made, with the need of request when it names one: the report shows
 // the largest tightening torques either way, and with them their warnings.
 ReportData report_data(const InputRecord& in, std::string file_name, const SizingRequest& request = {});
 
-// The broken plausibility rules of the clamp 2 to 5 form, all of them, in
-// their order; each names the field it judges.
-std::vector<CalcError> plausibility_messages(const InputRecord& in);
 
 // Today's date as "dd.mm.yyyy", local time; SOURCE_DATE_EPOCH, when set,
 // gives the day instead (in UTC), so that a report can be made again alike.
 std::string report_date();
 
-// Whether a pressure earns the comparison screen's "*)": it reaches the
-// permissible pressure of the shaft or of clamp 1's jaw.
-bool pressure_too_high(const InputRecord& in, double pressure);
 
 }  // namespace report

@@ -1,6 +1,5 @@
-// The warnings of the calculation and the plausibility messages of data
-// entry, each with the field it is about.
-#include <algorithm>
+// The warnings of the calculation, the plausibility messages of data entry
+// among them, each with the field it is about.
 #include <string>
 #include <vector>
 
@@ -29,25 +28,15 @@ void entries(PageWriter& out, const std::vector<CalcError>& list) {
 
 }  // namespace
 
+// The warnings hold the plausibility rules of data entry too.
 void warnings_section(PageWriter& out, const ReportData& d) {
-    // The calculation's warnings may hold the plausibility rules as well.
-    std::vector<CalcError> plausibility;
-    for (const CalcError& p : d.plausibility)
-        if (std::none_of(d.warnings.begin(), d.warnings.end(), [&](const CalcError& w) { return w.text == p.text; }))
-            plausibility.push_back(p);
     section_heading(out, "Hinweise", 40);
-    if (d.warnings.empty() && plausibility.empty()) {
+    if (d.warnings.empty()) {
         out.add(text(kLeft + 4, out.y() + 9, "Keine Warnungen und keine Plausibilitätsmeldungen."));
         out.advance(14);
         return;
     }
     entries(out, d.warnings);
-    if (plausibility.empty()) return;
-    out.need(36);
-    out.advance(6);
-    out.add(text(kLeft, out.y() + 9, "Plausibilität (Daten für Klemmung 2/3/4/5)", 9, Align::left, true));
-    out.advance(16);
-    entries(out, plausibility);
 }
 
 }  // namespace report

@@ -165,24 +165,23 @@ TEST(ReportAxis, RoundStepsThatTakeInEveryValueAndZero) {
     }
 }
 
-TEST(ReportData, PlausibilityMessagesEachBrokenRuleWithItsField) {
+// The plausibility rules come with the calculation's warnings, each with the
+// field it judges, and the report lists each once, beside other warnings or alone.
+TEST(ReportData, PlausibilityRulesAmongTheWarningsEachOnce) {
+    const std::string rule = "Das Verhältnis h/D sollte 1.6-2 sein";
+    const auto with_text = [](const std::vector<CalcError>& list, const std::string& s) {
+        std::vector<CalcError> found;
+        for (const CalcError& e : list)
+            if (e.text == s) found.push_back(e);
+        return found;
+    };
     InputRecord in = reference_case();  // M10, D 40, L1 35, L2 45, B 36, H 0
-    std::vector<CalcError> got = plausibility_messages(in);
+    const ReportData computed = report_data(in, "");
+    const std::vector<CalcError> got = with_text(computed.warnings, rule);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].field, "H");
-    EXPECT_EQ(got[0].text, "Das Verhältnis h/D sollte 1.6-2 sein");
     in.H = 72;
-    EXPECT_TRUE(plausibility_messages(in).empty());
-    EXPECT_EQ(plausibility_messages(InputRecord{}).size(), 4u);  // all but rule 5 with M 0
-}
-
-TEST(ReportData, PlausibilityMessagesTheWarningsHoldAreNotListedTwice) {
-    const ReportData computed = report_data(reference_case(), "");
-    ASSERT_EQ(computed.plausibility.size(), 1u);
-    const CalcError rule = computed.plausibility[0];
-    ASSERT_TRUE(std::any_of(computed.warnings.begin(), computed.warnings.end(), [&](const CalcError& w) {
-        return w.text == rule.text && w.field == rule.field;
-    })) << "the calculation's warnings hold the rule";
+    EXPECT_TRUE(with_text(report_data(in, "").warnings, rule).empty());
     const auto count = [](const Document& doc, const std::string& s) {
         int n = 0;
         for (const Page& p : doc.pages)
@@ -190,12 +189,9 @@ TEST(ReportData, PlausibilityMessagesTheWarningsHoldAreNotListedTwice) {
                 if (const Text* t = std::get_if<Text>(&op); t && t->text == s) ++n;
         return n;
     };
-    // Among the warnings, alone, or beside another warning: listed once each time.
-    ReportData alone = computed, beside = computed;
-    alone.warnings.clear();
-    beside.warnings = {{"PRES1", "Flächenpressung 980.783 N/mm² erreicht die zulässige"}};
-    for (const ReportData& d : {computed, alone, beside}) EXPECT_EQ(count(layout_report(d), rule.text), 1);
-    EXPECT_EQ(count(layout_report(beside), "Flächenpressung 980.783 N/mm² erreicht die zulässige"), 1);
+    ReportData alone = computed;
+    alone.warnings = got;
+    for (const ReportData& d : {computed, alone}) EXPECT_EQ(count(layout_report(d), rule), 1);
 }
 
 // F12 in the window: beside the data file in use, else a name of its own.
