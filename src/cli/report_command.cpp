@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "files/klm_file.h"
+#include "cli/calc_case.h"
 #include "cli/calc_settings.h"
+#include "files/klm_file.h"
 #include "cli/sizing_options.h"
 #include "cli/standard_output.h"
 #include "platform/cp437.h"
@@ -119,21 +120,18 @@ int run_report_command(const std::vector<std::string>& args) {
         std::fprintf(stderr, "klemm report: %s\n", e.what());
         return 2;
     }
-    InputRecord in{};
+    // The record as one case of `klemm calc` has it.
+    CalcCase c;
     std::string file_name;
     if (files.size() == 2) {
         const std::string& file = files.front();
-        const FileResult read = load_klm_file(file, in);
-        if (read.outcome == FileOutcome::cannot_open) {
-            std::fprintf(stderr, "klemm report: %s: cannot open the file\n", file.c_str());
-            return 1;
-        }
-        if (read.outcome == FileOutcome::malformed) {
-            std::fprintf(stderr, "klemm report: %s: line %d: malformed\n", file.c_str(), read.bad_line);
+        if (!load_case_file(c, file)) {
+            std::fprintf(stderr, "klemm report: %s\n", c.unreadable.c_str());
             return 1;
         }
         file_name = fs::path(file).filename().string();
     }
+    InputRecord& in = c.input;
     for (std::string_view s : settings) apply_setting(in, s);
     bool complete = false;
     const std::string why = write_report(in, file_name, files.back(), &complete, sizing);
