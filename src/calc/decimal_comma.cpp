@@ -26,7 +26,7 @@ std::string decimal_comma(double v, int significant) {
         out.erase(out.find_last_not_of('0') + 1);
         if (out.back() == '.') out.pop_back();
     }
-    if (out == "-0") out = "0";
+    if (out == "-0") out.erase(0, 1);  // "0"
     return with_comma(out);
 }
 
