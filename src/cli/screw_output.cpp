@@ -8,14 +8,10 @@
 
 namespace {
 
-using nlohmann::ordered_json;
-
 std::span<const PropertyClass> shown(const std::optional<PropertyClass>& chosen) {
     if (!chosen) return kPropertyClasses;
     return {&kPropertyClasses[static_cast<int>(*chosen)], 1};
 }
-
-ordered_json number(const ScrewCheck& s, double v) { return s.checked ? ordered_json(v) : ordered_json(); }
 
 std::string fixed(double v, const char* format) {
     char text[400];
@@ -25,22 +21,32 @@ std::string fixed(double v, const char* format) {
 
 }  // namespace
 
-ordered_json screw_json(const ScrewCheck& s, std::optional<PropertyClass> chosen) {
-    ordered_json out = ordered_json::object();
-    if (chosen) out["CLASS"] = class_name(*chosen);
-    out["SIGMA_M"] = number(s, s.SIGMA_M);
-    out["TAU_M"] = number(s, s.TAU_M);
-    out["SIGMA_RED"] = number(s, s.SIGMA_RED);
+void write_screw_json(JsonWriter& w, const ScrewCheck& s, std::optional<PropertyClass> chosen) {
+    // Without a verdict every number is null.
+    const auto number = [&](const char* name, auto v) {
+        w.key(name);
+        if (s.checked) w.number(v);
+        else w.null();
+    };
+    w.begin_object();
+    if (chosen) w.key("CLASS").text(class_name(*chosen));
+    number("SIGMA_M", s.SIGMA_M);
+    number("TAU_M", s.TAU_M);
+    number("SIGMA_RED", s.SIGMA_RED);
     const std::optional<PropertyClass> lowest = lowest_holding_class(s);
-    out["LOWEST_CLASS"] = lowest ? ordered_json(class_name(*lowest)) : ordered_json();
+    if (lowest) w.key("LOWEST_CLASS").text(class_name(*lowest));
+    else w.key("LOWEST_CLASS").null();
     for (PropertyClass c : shown(chosen)) {
         const ClassCheck& k = s.of(c);
-        out[class_name(c)] = {{"RP02", number(s, k.RP02)},
-                              {"UTILISATION", number(s, k.utilisation)},
-                              {"OK", s.checked ? ordered_json(k.ok) : ordered_json()},
-                              {"DREHMS_MAX", number(s, as_printed(k.DREHMS_MAX))}};
+        w.key(class_name(c)).begin_object();
+        number("RP02", k.RP02);
+        number("UTILISATION", k.utilisation);
+        if (s.checked) w.key("OK").boolean(k.ok);
+        else w.key("OK").null();
+        number("DREHMS_MAX", k.DREHMS_MAX);
+        w.end_object();
     }
-    return out;
+    w.end_object();
 }
 
 std::vector<std::string> screw_csv_header(std::optional<PropertyClass> chosen) {
@@ -51,17 +57,20 @@ std::vector<std::string> screw_csv_header(std::optional<PropertyClass> chosen) {
     return out;
 }
 
-std::vector<std::string> screw_csv_values(const ScrewCheck& s, std::optional<PropertyClass> chosen) {
-    if (!s.checked) return std::vector<std::string>(screw_csv_header(chosen).size());
+void screw_csv_cells(CsvRow& row, const ScrewCheck& s, std::optional<PropertyClass> chosen) {
+    if (!s.checked) return row.empty(4 + 4 * shown(chosen).size());
+    row.number(s.SIGMA_M);
+    row.number(s.TAU_M);
+    row.number(s.SIGMA_RED);
     const std::optional<PropertyClass> lowest = lowest_holding_class(s);
-    std::vector<std::string> out = {shortest(s.SIGMA_M), shortest(s.TAU_M), shortest(s.SIGMA_RED),
-                                    lowest ? class_name(*lowest) : ""};
+    row.name(lowest ? class_name(*lowest) : "");
     for (PropertyClass c : shown(chosen)) {
         const ClassCheck& k = s.of(c);
-        out.insert(out.end(),
-                   {shortest(k.RP02), shortest(k.utilisation), k.ok ? "true" : "false", shortest(k.DREHMS_MAX)});
+        row.number(k.RP02);
+        row.number(k.utilisation);
+        row.name(k.ok ? "true" : "false");
+        row.number(k.DREHMS_MAX);
     }
-    return out;
 }
 
 std::string screw_table(const ScrewCheck& s, std::optional<PropertyClass> chosen) {
