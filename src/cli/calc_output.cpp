@@ -34,7 +34,8 @@ void inputs(JsonWriter& w, const InputRecord& r) {
 
 void results(JsonWriter& w, const CalcCase& c) {
     w.begin_object();
-    if (c.unreadable.empty()) each_result(c.result, c.computed, [&](const ResultField& f, auto v) { w.key(f.name).number(v); });
+    if (c.unreadable.empty())
+        each_result(c.result, c.computed, [&](const ResultField& f, auto v) { w.key(f.name).number(v); });
     w.end_object();
 }
 
@@ -94,8 +95,7 @@ void append_case_json(std::string& out, const CalcCase& c, const CaseJson& how) 
         if (how.file) w.part("file", false).text(*how.file);
         else w.part("file", false).null();
         // A name that is not UTF-8 (file names are bytes) also as its very bytes.
-        if (how.file && !os::is_valid_utf8(*how.file))
-            w.part("file_bytes", false).text(os::percent_encoded(*how.file));
+        if (how.file && !os::is_valid_utf8(*how.file)) w.part("file_bytes", false).text(os::percent_encoded(*how.file));
         w.part("status", false).text(case_status(c));
     }
     const bool readable = c.unreadable.empty();

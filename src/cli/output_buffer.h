@@ -14,8 +14,7 @@
 
 class OutputBuffer {
 public:
-    explicit OutputBuffer(std::string& out)
-        : out_(out), at_(out.data() + out.size()), end_(out.data() + out.size()) {}
+    explicit OutputBuffer(std::string& out) : out_(out), at_(out.data() + out.size()), end_(out.data() + out.size()) {}
     ~OutputBuffer() { out_.resize(written()); }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
