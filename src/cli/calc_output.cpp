@@ -6,8 +6,10 @@
 #include "cli/case_values.h"
 #include "cli/json_writer.h"
 #include "cli/material_output.h"
+#include "cli/output_cells.h"
 #include "cli/screw_output.h"
 #include "cli/sizing_output.h"
+#include "cli/text_columns.h"
 #include "os/utf8.h"
 
 namespace {
@@ -51,18 +53,13 @@ void listed(JsonWriter& w, const std::vector<CalcError>& entries) {
 }
 
 // A line of the text: the name in ten columns and the value, or the name
-// alone for a value that is empty (a series without elements).
-void line_head(OutputBuffer& o, std::string_view name) {
-    o.put("  ");
-    o.put(name);
-    o.put(' ', name.size() < 10 ? 11 - name.size() : 1);
-}
+// alone for a value that is empty.
 void line(OutputBuffer& o, std::string_view name, std::string_view value) {
     if (value.empty()) {
         o.put("  ");
         o.put(name);
     } else {
-        line_head(o, name);
+        put_line_head(o, name);
         o.put(value);
     }
     o.put('\n');
@@ -83,7 +80,10 @@ void unit(OutputBuffer& o, std::string_view u) {
 void text_entries(OutputBuffer& o, const char* part, const std::vector<CalcError>& entries) {
     if (entries.empty()) return;
     o.put(part);
-    for (const CalcError& e : entries) line(o, e.field, os::printable(e.text));
+    for (const CalcError& e : entries) {
+        if (plain_text(e.text)) line(o, e.field, e.text);  // printable() would leave it as it is
+        else line(o, e.field, os::printable(e.text));
+    }
 }
 
 }  // namespace
@@ -117,47 +117,46 @@ void append_case_json(std::string& out, const CalcCase& c, const CaseJson& how) 
 }
 
 void append_case_text(std::string& out, const CalcCase& c) {
-    {
-        OutputBuffer o(out);
-        char buffer[3 * 30];
-        o.put("input:\n");
-        each_input(c.input, [&]<typename V>(const InputField& f, const V& v) {
-            if constexpr (std::is_same_v<V, std::span<const float>>) {
-                if (v.empty()) return line(o, f.name, "");
-                line_head(o, f.name);
-                for (std::size_t i = 0; i < v.size(); ++i) {
-                    if (i) o.put(", ");
-                    text_number(o, v[i]);
-                }
-                unit(o, f.unit);
-            } else if constexpr (std::is_same_v<V, std::string_view>) {
-                line_head(o, f.name);
-                o.put('"');
-                o.put(os::printable(cp437_as_utf8(v, buffer)));
-                o.put('"');
-            } else if constexpr (std::is_same_v<V, int>) {
-                line_head(o, f.name);
-                o.integer(v);
-                unit(o, f.unit);
-            } else {
-                line_head(o, f.name);
-                text_number(o, v);
-                unit(o, f.unit);
+    OutputBuffer o(out);
+    char buffer[3 * 30];
+    o.put("input:\n");
+    each_input(c.input, [&]<typename V>(const InputField& f, const V& v) {
+        if constexpr (std::is_same_v<V, std::span<const float>>) {
+            if (v.empty()) return line(o, f.name, "");  // the name alone
+            put_line_head(o, f.name);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (i) o.put(", ");
+                text_number(o, v[i]);
             }
-            o.put('\n');
-        });
-        o.put("result:\n");
-        each_result(c.result, c.computed, [&](const ResultField& f, auto v) {
-            line_head(o, f.name);
+            unit(o, f.unit);
+        } else if constexpr (std::is_same_v<V, std::string_view>) {
+            put_line_head(o, f.name);
+            o.put('"');
+            const std::string_view text = cp437_as_utf8(v, buffer);
+            if (plain_text(text)) o.put(text);  // printable() would leave it as it is
+            else o.put(os::printable(text));
+            o.put('"');
+        } else if constexpr (std::is_same_v<V, int>) {
+            put_line_head(o, f.name);
+            o.integer(v);
+            unit(o, f.unit);
+        } else {
+            put_line_head(o, f.name);
             text_number(o, v);
             unit(o, f.unit);
-            o.put('\n');
-        });
-        text_entries(o, "errors:\n", c.errors);
-        text_entries(o, "warnings:\n", c.warnings);
-    }
-    const bool with_need = c.sizing && c.sizing->request.need;
-    out += screw_table(c.screw, c.screw_class);
-    out += material_text(c.materials, with_need);
-    if (c.sizing) out += sizing_table(*c.sizing);
+        }
+        o.put('\n');
+    });
+    o.put("result:\n");
+    each_result(c.result, c.computed, [&](const ResultField& f, auto v) {
+        put_line_head(o, f.name);
+        text_number(o, v);
+        unit(o, f.unit);
+        o.put('\n');
+    });
+    text_entries(o, "errors:\n", c.errors);
+    text_entries(o, "warnings:\n", c.warnings);
+    put_screw_table(o, c.screw, c.screw_class);
+    put_material_text(o, c.materials, c.sizing && c.sizing->request.need);
+    if (c.sizing) o.put(sizing_table(*c.sizing));
 }

@@ -7,6 +7,7 @@
 
 #include "cli/calc_numbers.h"
 #include "cli/output_cells.h"
+#include "cli/text_columns.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ void table_number(JsonWriter& w, double v) {
     else w.number(v);
 }
 std::string plain(const std::optional<double>& v) { return v ? plain(*v) : std::string(); }
-std::string text_value(const std::optional<double>& v) { return v && finite_number(*v) ? shortest(*v) : "-"; }
 
 // The fields of the shaft and head checks, each once for JSON, CSV and text:
 // the case's own, then each clamp's.
@@ -108,12 +108,6 @@ std::string names_text(const Material& m) {
     return others.empty() ? out : out + ")";
 }
 
-// A line of the text as readable_text writes it: the name in ten columns.
-std::string line(const std::string& name, const std::string& value) {
-    char head[64];
-    std::snprintf(head, sizeof head, "  %-10s ", name.c_str());
-    return head + value + "\n";
-}
 
 // A CSV text cell by the one rule of every CSV klemm writes (output_cells.h).
 std::string csv_cell(const std::string& v) {
@@ -227,32 +221,54 @@ void material_csv_cells(CsvRow& row, const MaterialChecks& m, bool with_need) {
     for (int k = 1; k <= kCheckedClamps; ++k) each_head_clamp_field(m, k, value);
 }
 
-std::string material_text(const MaterialChecks& m, bool with_need) {
-    std::string out = "materials:\n";
+void put_material_text(OutputBuffer& o, const MaterialChecks& m, bool with_need) {
+    o.put("materials:\n");
     for (const MaterialMatch& part : m.parts) {
-        std::string v = "\"" + part.entered + "\": ";
-        if (!part.material) v += "not in the table";
+        put_line_head(o, part.field);
+        o.put('"');
+        o.put(part.entered);
+        o.put("\": ");
+        if (!part.material) o.put("not in the table");
         else {
-            v += names_text(*part.material);
-            v += part.row ? ", " + range_text(*part.row) + ": " + values_text(*part.row)
-                          : ": no row for the shaft's diameter";
-            v += " (" + part.material->origin + ")";
+            o.put(names_text(*part.material));
+            if (part.row) {
+                o.put(", ");
+                o.put(range_text(*part.row));
+                o.put(": ");
+                o.put(values_text(*part.row));
+            } else {
+                o.put(": no row for the shaft's diameter");
+            }
+            o.put(" (");
+            o.put(part.material->origin);
+            o.put(')');
         }
-        out += line(part.field, v);
+        o.put('\n');
     }
-    // With their units, as the rest of the text: "-" for none stays bare.
-    const auto text = [&](const std::string& name, const auto& v) {
-        out += line(name, v ? text_value(v) + " " + check_unit(name) : text_value(v));
+    // With their units, as the rest of the text: "-" for none stays bare;
+    // a clamp's field with its number.
+    const auto text = [&](std::string_view name, const std::optional<double>& v, int k = 0) {
+        char named[16];  // TAU_T1
+        std::size_t length = name.copy(named, sizeof named - 1);
+        if (k) named[length++] = static_cast<char>('0' + k);
+        put_line_head(o, {named, length});
+        if (v && finite_number(*v)) o.number(*v);
+        else o.put('-');
+        if (v) {
+            o.put(' ');
+            o.put(check_unit(name));
+        }
+        o.put('\n');
     };
-    out += "shaft:\n";
-    each_shaft_field(m, with_need, text);
+    const auto field = [&](const char* name, const std::optional<double>& v) { text(name, v); };
+    o.put("shaft:\n");
+    each_shaft_field(m, with_need, field);
     for (int k = 1; k <= kCheckedClamps; ++k)
-        each_shaft_clamp_field(m, k, [&](const char* name, const auto& v) { text(name + std::to_string(k), v); });
-    out += "head:\n";
-    each_head_field(m, text);
+        each_shaft_clamp_field(m, k, [&](const char* name, const std::optional<double>& v) { text(name, v, k); });
+    o.put("head:\n");
+    each_head_field(m, field);
     for (int k = 1; k <= kCheckedClamps; ++k)
-        each_head_clamp_field(m, k, [&](const char* name, const auto& v) { text(name + std::to_string(k), v); });
-    return out;
+        each_head_clamp_field(m, k, [&](const char* name, const std::optional<double>& v) { text(name, v, k); });
 }
 
 void append_table_json(std::string& out, const MaterialTable& t) {

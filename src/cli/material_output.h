@@ -36,7 +36,7 @@ void material_csv_cells(CsvRow& row, const MaterialChecks& m, bool with_need);
 
 // "materials:", "shaft:" and "head:" with a line per field, as the rest of
 // the text is written.
-std::string material_text(const MaterialChecks& m, bool with_need);
+void put_material_text(OutputBuffer& o, const MaterialChecks& m, bool with_need);
 
 // `klemm materials`: the whole table as JSON ({"materials": [{"old_name", "en_name",
 // "other_names", "origin", "rows": [...]}]}), as CSV in the columns of

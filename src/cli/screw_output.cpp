@@ -1,6 +1,6 @@
 #include "cli/screw_output.h"
 
-#include <cstdio>
+#include <charconv>
 #include <span>
 
 #include "cli/calc_numbers.h"
@@ -11,12 +11,6 @@ namespace {
 std::span<const PropertyClass> shown(const std::optional<PropertyClass>& chosen) {
     if (!chosen) return kPropertyClasses;
     return {&kPropertyClasses[static_cast<int>(*chosen)], 1};
-}
-
-std::string fixed(double v, const char* format) {
-    char text[400];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
 }
 
 }  // namespace
@@ -73,20 +67,40 @@ void screw_csv_cells(CsvRow& row, const ScrewCheck& s, std::optional<PropertyCla
     }
 }
 
-std::string screw_table(const ScrewCheck& s, std::optional<PropertyClass> chosen) {
-    if (!s.checked) return "screw: " + s.reason + "\n";
-    std::string out = "screw:\n";
-    out += "  SIGMA_M    " + fixed(s.SIGMA_M, "%.1f") + " N/mm²\n";
-    out += "  TAU_M      " + fixed(s.TAU_M, "%.1f") + " N/mm²\n";
-    out += "  SIGMA_RED  " + fixed(s.SIGMA_RED, "%.1f") + " N/mm²\n";
-    out += "  class  RP02   UTILISATION  verdict   DREHMS_MAX\n";
+void put_screw_table(OutputBuffer& o, const ScrewCheck& s, std::optional<PropertyClass> chosen) {
+    if (!s.checked) {
+        o.put("screw: ");
+        o.put(s.reason);
+        o.put('\n');
+        return;
+    }
+    o.put("screw:\n");
+    const auto stress = [&](const char* name, double v) {
+        put_line_head(o, name);
+        put_fixed(o, v, 1);
+        o.put(" N/mm²\n");
+    };
+    stress("SIGMA_M", s.SIGMA_M);
+    stress("TAU_M", s.TAU_M);
+    stress("SIGMA_RED", s.SIGMA_RED);
+    o.put("  class  RP02   UTILISATION  verdict   DREHMS_MAX\n");
+    char cell[340];
+    const auto fixed = [&](double v, int digits, std::string_view after = "") {
+        std::string_view text(
+            cell,
+            static_cast<std::size_t>(std::to_chars(cell, cell + 330, v, std::chars_format::fixed, digits).ptr - cell));
+        return std::string(text).append(after);
+    };
     for (PropertyClass c : shown(chosen)) {
         const ClassCheck& k = s.of(c);
-        out += "  " + padded(class_name(c), 7) + padded(fixed(k.RP02, "%.0f"), 7) +
-               padded(fixed(k.utilisation * 100, "%.1f") + " %", 13) + padded(k.ok ? "zulässig" : "zu hoch", 10) +
-               fixed(k.DREHMS_MAX, "%.1f") + " Nm\n";
+        o.put("  ");
+        put_padded(o, class_name(c), 7);
+        put_padded(o, fixed(k.RP02, 0), 7);
+        put_padded(o, fixed(k.utilisation * 100, 1, " %"), 13);
+        put_padded(o, k.ok ? "zulässig" : "zu hoch", 10);
+        put_fixed(o, k.DREHMS_MAX, 1);
+        o.put(" Nm\n");
     }
-    return out;
 }
 
 std::vector<OutputColumn> screw_columns() {

@@ -30,4 +30,4 @@ std::vector<OutputColumn> screw_columns();
 
 // "screw:" with the stresses and a row per class: its proof strength, the
 // utilisation in percent, the verdict and the largest tightening torque.
-std::string screw_table(const ScrewCheck& s, std::optional<PropertyClass> chosen);
+void put_screw_table(OutputBuffer& o, const ScrewCheck& s, std::optional<PropertyClass> chosen);
