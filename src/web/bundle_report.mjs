@@ -1,4 +1,4 @@
-// Bundles the report's renderer (report_pdf.js) with what it uses of pdf-lib
+// Bundles the report's renderer (report_pdf.mjs) with what it uses of pdf-lib
 // and the fonts' table into one minified script, global klemmReportPdf:
 //
 //   node bundle_report.mjs FONTS.json OUT.js
@@ -37,7 +37,7 @@ const trimmed = {
 };
 
 await esbuild.build({
-  entryPoints: [path.join(here, 'report_pdf.js')],
+  entryPoints: [path.join(here, 'report_pdf.mjs')],
   outfile,
   bundle: true,
   format: 'iife',

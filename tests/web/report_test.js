@@ -136,6 +136,24 @@ async function main() {
       assert.strictEqual(poppler('pdftotext', '-f', '2', '-l', '2', pdf, '-').trim(), 'Seite 2 von 2');
     });
 
+    await check('ligatures read back as their letters and end where measured; a character the fonts lack reads as nothing', async () => {
+      const doc = {format: 'klemm-report', version: 1, title: 'fi', pages: [{ops: [
+        {op: 'text', x: 400, y: 100, text: 'Einfluss offiziell Auflage', size: 12, align: 'right'},
+        {op: 'text', x: 400, y: 130, text: 'Einfluss offiziell Auflage', size: 12, align: 'right', bold: true},
+        {op: 'text', x: 100, y: 160, text: 'a\u2713b', size: 12},
+      ]}]};
+      const base64 = await page.evaluate(async (doc) => {
+        const bytes = await klemmReport.render(doc);
+        return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(''));
+      }, doc);
+      const file = path.join(work, 'ligatures.pdf');
+      fs.writeFileSync(file, Buffer.from(base64, 'base64'));
+      const all = words(file, 1);
+      assert.deepStrictEqual(all.slice(0, 6).map((w) => w.text), ['Einfluss', 'offiziell', 'Auflage', 'Einfluss', 'offiziell', 'Auflage']);
+      assert.strictEqual(all.slice(6).map((w) => w.text).join(''), 'ab');
+      for (const last of [all[2], all[5]]) assert.ok(Math.abs(last.x1 - 400) < 0.01, `"Auflage" ends at ${last.x1}, not 400`);
+    });
+
     await check('texts where their anchor, alignment and wrap width put them; wrapped lines a line apart', async () => {
       const all = words(pdf, 1);
       const texts = FIXTURE.pages[0].ops.filter((op) => op.op === 'text');

@@ -13,7 +13,7 @@ import {LineCapStyle, LineJoinStyle, beginText, endText, fill, fillAndStroke, li
         pushGraphicsState, rectangle, rotateAndSkewTextRadiansAndTranslate, setDashPattern, setFontAndSize, setLineCap,
         setLineJoin, setLineWidth, showText, stroke} from 'pdf-lib/es/api/operators';
 import FONTS from 'klemm-report-fonts';
-import {ReportFont} from './report_font.js';
+import {ReportFont} from './report_font.mjs';
 
 const FONT_FILES = {
   'sans': 'DejaVuSans.ttf',

@@ -5,7 +5,7 @@
 // Unicode map, so that the text can be searched and copied.
 import PDFString from 'pdf-lib/es/core/objects/PDFString';
 import PDFHexString from 'pdf-lib/es/core/objects/PDFHexString';
-import {keepGlyphs} from './truetype_subset.js';
+import {keepGlyphs} from './truetype_subset.mjs';
 
 const hex = (n) => n.toString(16).padStart(4, '0');
 // UTF-16, as a Unicode map writes a glyph's text.
