@@ -5,8 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh" --web
-# pdf-lib and its font engine for the report, and the closure compiler for
-# the program's JavaScript, exactly as locked.
+# pdf-lib and the bundler of the report's renderer, and the closure compiler
+# for the program's JavaScript, exactly as locked.
 (cd "$root/src/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 (cd "$root/tools/closure" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 emcmake cmake -S "$root/src/web" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
