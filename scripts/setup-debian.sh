@@ -26,8 +26,8 @@ if [ "$web" = yes ]; then
   # preview's PNG encoder from its npm modules into one script.
   packages+=(emscripten node-acorn nodejs terser esbuild)
   # The report's PDF in the page embeds the desktop report's fonts, cut to
-  # its characters by fontTools' pyftsubset.
-  packages+=(fonts-dejavu-core fonttools)
+  # its characters by fontTools (tools/report_fonts.py, on Debian's python3).
+  packages+=(fonts-dejavu-core python3-fonttools)
   # npm may come with the machine's node; Debian's package would clash with it.
   command -v npm >/dev/null || packages+=(npm)
 fi

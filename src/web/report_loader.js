@@ -1,8 +1,9 @@
 // The report as a PDF (bundled into klemm.js, before the program's code).
 // What making it needs lies in report/ beside the page and loads only when
 // the first report is asked for: the report's model (klemm_report.js and
-// .wasm: the record in, the pages out), pdf-lib, its font engine, our
-// renderer (report_pdf.js) and the DejaVu fonts, some 3 MB together.
+// .wasm: the record in, the pages out), our renderer bundled with pdf-lib
+// (report_pdf.js) and the DejaVu fonts it fetches, cut to the report's
+// characters: some 230 KB gzipped together.
 'use strict';
 
 var klemmReport = (function () {
@@ -19,11 +20,11 @@ var klemmReport = (function () {
       document.head.append(tag);
     });
   }
-  // pdf-lib, fontkit and the renderer; and the report's model (klemm_report.js
-  // and .wasm), started. Resolves to the model.
+  // The renderer; and the report's model (klemm_report.js and .wasm),
+  // started. Resolves to the model.
   function load() {
     if (!loading) {
-      const files = ['pdf-lib.min.js', 'fontkit.umd.min.js', 'report_pdf.js', 'klemm_report.js'];
+      const files = ['report_pdf.js', 'klemm_report.js'];
       loading = Promise.all(files.map(script)).then(() => klemmReportModel()).then((model) => {
         const missing = klemmContract.missing(model, klemmContract.reportExports);
         if (missing.length) throw new Error('klemm: the report lacks ' + missing.join(', ') + ': the page and it are of different builds');

@@ -91,11 +91,11 @@ async function main() {
 
     await check('the page starts without the report\'s files', async () => {
       assert.deepStrictEqual(requested.filter((p) => p.startsWith('/report/')), []);
-      assert.strictEqual(await page.evaluate(() => typeof PDFLib), 'undefined');
+      assert.strictEqual(await page.evaluate(() => typeof klemmReportPdf), 'undefined');
     });
 
     const pdf = path.join(options.shots || work, 'report.pdf');
-    await check('a document renders to a PDF, loading the report\'s model, pdf-lib, fontkit, the renderer and the fonts then', async () => {
+    await check('a document renders to a PDF, loading the report\'s model, the renderer and the fonts then', async () => {
       const base64 = await page.evaluate(async (doc) => {
         const bytes = await klemmReport.render(doc);
         let text = '';
@@ -105,8 +105,7 @@ async function main() {
       fs.writeFileSync(pdf, Buffer.from(base64, 'base64'));
       const loaded = requested.filter((p) => p.startsWith('/report/')).sort();
       assert.deepStrictEqual(loaded, ['DejaVuSans-Bold.ttf', 'DejaVuSans.ttf', 'DejaVuSansMono-Bold.ttf', 'DejaVuSansMono.ttf',
-                                      'fontkit.umd.min.js', 'klemm_report.js', 'klemm_report.wasm', 'pdf-lib.min.js',
-                                      'report_pdf.js'].map((f) => '/report/' + f));
+                                      'klemm_report.js', 'klemm_report.wasm', 'report_pdf.js'].map((f) => '/report/' + f));
       if (options.shots) execFileSync('pdftoppm', ['-png', '-r', '60', pdf, path.join(options.shots, 'report')]);
     });
 
@@ -119,9 +118,11 @@ async function main() {
 
     await check('the four DejaVu fonts embedded as subsets, with their Unicode maps', async () => {
       const rows = poppler('pdffonts', pdf).split('\n').slice(2).filter(Boolean).map((r) => r.split(/\s+/));
-      const names = rows.map((r) => r[0].replace(/-\d+$/, '')).sort();
+      // A subset's name begins with a tag of six capitals.
+      assert.ok(rows.every((r) => /^[A-Z]{6}\+/.test(r[0])), rows.map((r) => r[0]).join(' '));
+      const names = rows.map((r) => r[0].slice(7)).sort();
       assert.deepStrictEqual(names, ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSansMono', 'DejaVuSansMono-Bold']);
-      for (const r of rows) assert.deepStrictEqual(r.slice(-5, -2), ['yes', 'no', 'yes'], `emb sub uni of ${r[0]}`);
+      for (const r of rows) assert.deepStrictEqual(r.slice(-5, -2), ['yes', 'yes', 'yes'], `emb sub uni of ${r[0]}`);
       // The four whole fonts are 2 MB; the pages need some 20 KB of them.
       assert.ok(fs.statSync(pdf).size < 100000, `${fs.statSync(pdf).size} bytes`);
     });
@@ -133,6 +134,24 @@ async function main() {
         assert.ok(first.includes(text), `"${text}" is not on page 1: ${first}`);
       }
       assert.strictEqual(poppler('pdftotext', '-f', '2', '-l', '2', pdf, '-').trim(), 'Seite 2 von 2');
+    });
+
+    await check('ligatures read back as their letters and end where measured; a character the fonts lack reads as nothing', async () => {
+      const doc = {format: 'klemm-report', version: 1, title: 'fi', pages: [{ops: [
+        {op: 'text', x: 400, y: 100, text: 'Einfluss offiziell Auflage', size: 12, align: 'right'},
+        {op: 'text', x: 400, y: 130, text: 'Einfluss offiziell Auflage', size: 12, align: 'right', bold: true},
+        {op: 'text', x: 100, y: 160, text: 'a\u2713b', size: 12},
+      ]}]};
+      const base64 = await page.evaluate(async (doc) => {
+        const bytes = await klemmReport.render(doc);
+        return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(''));
+      }, doc);
+      const file = path.join(work, 'ligatures.pdf');
+      fs.writeFileSync(file, Buffer.from(base64, 'base64'));
+      const all = words(file, 1);
+      assert.deepStrictEqual(all.slice(0, 6).map((w) => w.text), ['Einfluss', 'offiziell', 'Auflage', 'Einfluss', 'offiziell', 'Auflage']);
+      assert.strictEqual(all.slice(6).map((w) => w.text).join(''), 'ab');
+      for (const last of [all[2], all[5]]) assert.ok(Math.abs(last.x1 - 400) < 0.01, `"Auflage" ends at ${last.x1}, not 400`);
     });
 
     await check('texts where their anchor, alignment and wrap width put them; wrapped lines a line apart', async () => {
@@ -267,7 +286,10 @@ async function main() {
         assert.ok(poppler('pdftotext', '-raw', got, '-').includes(sample), `${name} lacks "${sample}"`);
         assert.deepStrictEqual(info(got), info(native), name);
         assert.strictEqual(text(got), text(native), name);
-        if (options.shots) execFileSync('pdftoppm', ['-png', '-r', '60', got, path.join(options.shots, name.replace('.pdf', ''))]);
+        if (options.shots) {
+          fs.copyFileSync(got, path.join(options.shots, name));
+          execFileSync('pdftoppm', ['-png', '-r', '60', got, path.join(options.shots, name.replace('.pdf', ''))]);
+        }
       }
     });
 
