@@ -106,8 +106,9 @@ function breakLines(text, wrap, width) {
   return lines;
 }
 
-// A page being drawn: its height (y grows upwards on the PDF's page, down on
-// the report's) and its content's operators.
+// Each op is drawn onto a page: {height, ops}, the page's height (y grows
+// upwards on the PDF's page, downwards on the report's) and its content's
+// operators.
 function drawText(page, op, fonts) {
   const font = fonts[fontKey(op)];
   const size = number(op, 'size', 9);
