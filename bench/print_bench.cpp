@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/selection_menu.h"
@@ -79,9 +80,9 @@ void BM_PreviewPdf(benchmark::State& state) {
     const std::string stream = hardcopy_and_report();
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "klemm-bench.pdf";
     for (auto _ : state) {
-        PdfPages pdf(file.string());
-        printout::render_printout(stream, [&](const printout::Sheet& s) { pdf.add(s); });
-        pdf.finish();
+        const std::unique_ptr<PdfPages> pdf = open_pdf_pages(file.string());
+        printout::render_printout(stream, [&](const printout::Sheet& s) { pdf->add(s); });
+        pdf->finish();
     }
     std::filesystem::remove(file);
 }

@@ -89,6 +89,29 @@ if(KLEMM_DESKTOP)
     target_link_libraries(klemm_window PRIVATE PkgConfig::X11)
     target_compile_definitions(klemm_window PRIVATE KLEMM_HAVE_X11)
   endif()
-  klemm_library(klemm_cli FOLDER cli
-    USES klemm_app klemm_report_pdf klemm_png klemm_print_pdf nlohmann_json::nlohmann_json)
+  # The commands reach the PDF writers through what the caller hands them:
+  # the program its modules, the tests the libraries themselves.
+  klemm_library(klemm_cli FOLDER cli USES klemm_app klemm_report klemm_png nlohmann_json::nlohmann_json)
+
+  # The window and the two PDF writers as the program's own modules (NAME.so
+  # beside the program, opened when first needed: os/program_modules.h), so
+  # that only what needs SDL, cairo or Pango loads them. A module holds its
+  # library's objects and the outside libraries they link, none of ours:
+  # what it calls of our libraries (FROM_PROGRAM) it finds in the program,
+  # which holds those libraries whole and exports their symbols, so that
+  # there is one copy of their code and state.
+  function(klemm_module name)
+    cmake_parse_arguments(M "" "LIBRARY" "FROM_PROGRAM" ${ARGN})
+    set_target_properties(${M_LIBRARY} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    add_library(${name} MODULE $<TARGET_OBJECTS:${M_LIBRARY}>)
+    get_target_property(links ${M_LIBRARY} LINK_LIBRARIES)
+    list(FILTER links EXCLUDE REGEX "^klemm_")
+    target_link_libraries(${name} PRIVATE ${links})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_property(GLOBAL APPEND PROPERTY KLEMM_MODULES ${name})
+    set_property(GLOBAL APPEND PROPERTY KLEMM_MODULES_FROM_PROGRAM ${M_FROM_PROGRAM})
+  endfunction()
+  klemm_module(klemm-window LIBRARY klemm_window FROM_PROGRAM klemm_frontend klemm_pc klemm_os)
+  klemm_module(klemm-report-pdf LIBRARY klemm_report_pdf)
+  klemm_module(klemm-print-pdf LIBRARY klemm_print_pdf)
 endif()

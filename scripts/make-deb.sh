@@ -21,7 +21,8 @@ cxxflags=$(dpkg-buildflags --get CXXFLAGS)
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 # Quiet unless the build fails: standard output is the package's path alone.
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKLEMM_TESTS=OFF -DKLEMM_BENCH=OFF \
-         -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" &&
+         -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
+         "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" &&
        cmake --build "$build" --target klemm --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; } >"$log" 2>&1; then
   cat "$log" >&2
   echo "make-deb.sh: the build failed (log: $log)" >&2
@@ -30,8 +31,10 @@ fi
 
 rm -rf "$stage"
 DESTDIR="$stage" cmake --install "$build" >>"$log"
+# The program and its modules (usr/bin/klemm is a link to the program).
+binaries=("$stage/usr/lib/klemm/klemm" "$stage"/usr/lib/klemm/*.so)
 # As Debian's dh_strip does: no symbols, no build notes.
-strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage/usr/bin/klemm"
+strip --strip-unneeded --remove-section=.comment --remove-section=.note "${binaries[@]}"
 gzip -9n "$stage/usr/share/man/man1/klemm.1"
 doc="$stage/usr/share/doc/klemm"
 mkdir -p "$doc"
@@ -43,7 +46,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)
 mkdir "$stage/DEBIAN"  # how dpkg-shlibdeps knows the package's root
 printf 'Source: klemm\n\nPackage: klemm\nArchitecture: any\n' >"$out/debian/control"
-shlibs=$(cd "$out" && dpkg-shlibdeps -O debian/klemm/usr/bin/klemm | sed -n 's/^shlibs:Depends=//p')
+# The modules call into the program, which no library provides: not worth a warning.
+shlibs=$(cd "$out" && dpkg-shlibdeps --warnings=6 -O "${binaries[@]#"$out/"}" | sed -n 's/^shlibs:Depends=//p')
 [ -n "$shlibs" ] || { echo "make-deb.sh: dpkg-shlibdeps found no libraries" >&2; exit 1; }
 
 (cd "$stage" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$stage/DEBIAN/md5sums"

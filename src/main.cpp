@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_program.h"
@@ -18,11 +19,24 @@
 #include "frontend/key_script.h"
 #include "os/end_signals.h"
 #include "os/file_store.h"
+#include "os/program_modules.h"
 #include "pc/platform.h"
 #include "png/snapshots.h"
+#include "print/pdf/printout_pdf.h"
+#include "report/pdf/report_pdf.h"
 #include "window/window.h"
 
 namespace {
+
+// The window and the PDF writers are the program's modules, each opened when
+// first needed, so that no other command loads SDL, cairo or Pango.
+std::string render_pdf_in_module(const report::Document& document) {
+    return os::module_table<report::PdfModule>().render_pdf(document);
+}
+
+std::unique_ptr<PdfPages> open_pdf_pages_in_module(std::string path) {
+    return os::module_table<PrintPdfModule>().open_pdf_pages(std::move(path));
+}
 
 // No one types this many keys; a larger script is a mistake (--keys /dev/zero).
 constexpr std::size_t kMaxKeyScriptBytes = 16u << 20;
@@ -68,7 +82,10 @@ int run(const Options& o) {
             window::WindowOptions window;
             window.scale = o.scale;
             window.fullscreen = o.fullscreen;
-            frontend = std::make_unique<window::WindowFrontend>(window);
+            frontend = os::module_table<window::WindowModule>().open_window(window);
+        } catch (const os::ModuleMissing& e) {
+            std::fprintf(stderr, "klemm: cannot open the window: %s\n", e.what());
+            return 1;
         } catch (const window::NoDisplay& e) {
             std::fprintf(
                 stderr, "klemm: no display to open a window on (%s); run headless with: klemm --headless --keys FILE\n",
@@ -78,7 +95,7 @@ int run(const Options& o) {
     }
     os::Printer printer(o.printer);
     pc::Platform machine(*frontend, trace, printer, snapshots ? &*snapshots : nullptr);
-    machine.set_report_writer([] { return report_from_window(input); });
+    machine.set_report_writer([] { return report_from_window(input, render_pdf_in_module); });
     pc::bind_platform(&machine);
     pc::EndReason reason = pc::EndReason::exit;
     try {
@@ -115,13 +132,13 @@ int main(int argc, char** argv) {
         return run_calc_command(std::vector<std::string>(argv + 2, argv + argc));
     }
     if (argc > 1 && std::string(argv[1]) == "report") {
-        return run_report_command(std::vector<std::string>(argv + 2, argv + argc));
+        return run_report_command(std::vector<std::string>(argv + 2, argv + argc), render_pdf_in_module);
     }
     if (argc > 1 && std::string(argv[1]) == "materials") {
         return run_materials_command(std::vector<std::string>(argv + 2, argv + argc));
     }
     if (argc > 1 && std::string(argv[1]) == "print-preview") {
-        return run_print_preview_command(std::vector<std::string>(argv + 2, argv + argc));
+        return run_print_preview_command(std::vector<std::string>(argv + 2, argv + argc), open_pdf_pages_in_module);
     }
     Options options;
     try {

@@ -17,11 +17,17 @@ struct Record {
     std::vector<std::string> fields;
 };
 
+// Loops rather than find_first_not_of, which looks each character up in the set with memchr.
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view trimmed(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
 }
+
+// What ends a run of plain characters outside quotes.
+bool special(char c) { return c == '"' || c == ',' || c == '\n' || c == '\r'; }
 
 // RFC 4180 records, each with the line it starts on; a line beginning with
 // # outside quotes is a comment, a blank line nothing. An unclosed quote
@@ -40,24 +46,32 @@ std::vector<Record> records(std::string_view text, const std::string& origin, st
         }
         Record r{line, {std::string()}};
         bool quoted = false;
-        for (; i < text.size(); ++i) {
-            const char c = text[i];
+        // Whole runs of plain characters at a time, up to the next one that matters.
+        while (i < text.size()) {
             if (quoted) {
-                if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                const std::size_t quote = std::min(text.find('"', i), text.size());
+                const std::string_view part = text.substr(i, quote - i);
+                line += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
+                r.fields.back() += part;
+                i = quote;
+                if (i == text.size()) break;
+                if (i + 1 < text.size() && text[i + 1] == '"') {
                     r.fields.back() += '"';
                     ++i;
-                } else if (c == '"') {
-                    quoted = false;
                 } else {
-                    if (c == '\n') ++line;
-                    r.fields.back() += c;
+                    quoted = false;
                 }
+                ++i;
                 continue;
             }
-            if (c == '"') quoted = true;
-            else if (c == ',') r.fields.emplace_back();
-            else if (c == '\n') break;
-            else if (c != '\r') r.fields.back() += c;
+            std::size_t stop = i;
+            while (stop < text.size() && !special(text[stop])) ++stop;
+            r.fields.back() += text.substr(i, stop - i);
+            i = stop;
+            if (i == text.size() || text[i] == '\n') break;
+            if (text[i] == '"') quoted = true;
+            else if (text[i] == ',') r.fields.emplace_back();
+            ++i;  // past the quote or comma; a carriage return is left out
         }
         ++i;  // the line end
         ++line;
@@ -72,7 +86,8 @@ std::vector<Record> records(std::string_view text, const std::string& origin, st
 
 // A finite decimal number without a sign, the whole text; none otherwise.
 std::optional<double> decimal_number(std::string_view s) {
-    if (s.empty() || s.find_first_not_of("0123456789.eE+") != std::string_view::npos) return {};
+    const auto numeral = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+'; };
+    if (s.empty() || !std::all_of(s.begin(), s.end(), numeral)) return {};
     const std::string text(s);
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);

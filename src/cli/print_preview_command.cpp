@@ -15,7 +15,6 @@
 #include "os/file_store.h"
 #include "os/utf8.h"
 #include "png/printout_png.h"
-#include "print/pdf/printout_pdf.h"
 #include "print/printout.h"
 
 namespace {
@@ -40,7 +39,7 @@ bool names_pdf(const std::string& out) {
 
 const char* const kPrintPreviewUsage = "klemm print-preview FILE.prn OUT";
 
-int run_print_preview_command(const std::vector<std::string>& args) {
+int run_print_preview_command(const std::vector<std::string>& args, PdfPagesOpener open_pdf) {
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         std::fprintf(stderr, "klemm: usage: %s (OUT.pdf, or a folder for PNG pages)\n", kPrintPreviewUsage);
         return 2;
@@ -91,13 +90,13 @@ int run_print_preview_command(const std::vector<std::string>& args) {
     };
     try {
         if (names_pdf(out)) {
-            PdfPages pdf(out);
+            const std::unique_ptr<PdfPages> pdf = open_pdf(out);
             try {
-                printout::render_printout(stream, counted([&](const printout::Sheet& s) { pdf.add(s); }));
+                printout::render_printout(stream, counted([&](const printout::Sheet& s) { pdf->add(s); }));
             } catch (const TooManySheets&) {
                 stopped = true;
             }
-            pdf.finish();
+            pdf->finish();
         } else {
             PngPages pages(out);
             printout::render_printout(stream, counted([&](const printout::Sheet& s) { pages.add(s); }));

@@ -20,7 +20,6 @@
 #include "os/utf8.h"
 #include "pc/cp437.h"
 #include "record/text_field.h"
-#include "report/pdf/report_pdf.h"
 #include "report/report_data.h"
 #include "report/report_layout.h"
 
@@ -120,14 +119,14 @@ std::string ReportFailure::german() const {
     return path + ": Datei nicht geschrieben (" + german_reason(replace) + ")";
 }
 
-std::optional<ReportFailure> write_report(const InputRecord& in, const std::string& file_name, const fs::path& out,
-                                          bool* complete, const SizingRequest& sizing,
+std::optional<ReportFailure> write_report(PdfRenderer render, const InputRecord& in, const std::string& file_name,
+                                          const fs::path& out, bool* complete, const SizingRequest& sizing,
                                           const report::ReportOptions& options, const MaterialTable& materials) {
     const report::ReportData data = report::report_data(in, os::valid_utf8(file_name), sizing, options, materials);
     if (complete) *complete = data.clamps2to5;
     std::string pdf;
     try {
-        pdf = report::render_pdf(report::layout_report(data));
+        pdf = render(report::layout_report(data));
     } catch (const std::runtime_error& e) {
         return ReportFailure{ReportFailure::pdf, out.string(), e.what(), {}};
     }
@@ -139,7 +138,7 @@ std::optional<ReportFailure> write_report(const InputRecord& in, const std::stri
     return std::nullopt;
 }
 
-pc::Message report_from_window(const InputRecord& in) {
+pc::Message report_from_window(const InputRecord& in, PdfRenderer render) {
     const std::string_view dateiname = field_text(in.DATEINAME);
     fs::path out = "klemm-bericht.pdf";
     if (!dateiname.empty()) out = path_of(dateiname).replace_extension(".pdf");
@@ -148,8 +147,8 @@ pc::Message report_from_window(const InputRecord& in) {
     options.lang = report::lang_of_locale();
     // The user's table as klemm calc reads it; its malformed rows are named there.
     const LoadedMaterials materials = load_materials(std::nullopt);
-    const std::optional<ReportFailure> failure = write_report(in, pc::from_cp437(dateiname), out, nullptr, {}, options,
-                                                              materials.table);
+    const std::optional<ReportFailure> failure = write_report(render, in, pc::from_cp437(dateiname), out, nullptr, {},
+                                                              options, materials.table);
     std::error_code ec;
     const fs::path shown = fs::absolute(out, ec);
     if (!failure) {
@@ -175,7 +174,7 @@ bool same_file(const fs::path& data, const fs::path& out) {
 
 }  // namespace
 
-int run_report_command(const std::vector<std::string>& args) {
+int run_report_command(const std::vector<std::string>& args, PdfRenderer render) {
     for (const std::string& a : args) {
         if (a == "--") break;
         if (a == "--help" || a == "-h") return write_stdout(kHelp, "klemm report") ? 0 : 1;
@@ -237,7 +236,7 @@ int run_report_command(const std::vector<std::string>& args) {
     InputRecord& in = c.input;
     for (std::string_view s : settings) apply_setting(in, s);
     bool complete = false;
-    const std::optional<ReportFailure> failure = write_report(in, file_name, files.back(), &complete, sizing,
+    const std::optional<ReportFailure> failure = write_report(render, in, file_name, files.back(), &complete, sizing,
                                                               report_options.options, materials.table);
     if (failure) {
         std::fprintf(stderr, "klemm report: %s\n", os::printable(failure->english()).c_str());

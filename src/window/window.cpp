@@ -294,4 +294,10 @@ void WindowFrontend::pause(int ms, const pc::Display& shown) {
     }
 }
 
+std::unique_ptr<pc::Frontend> open_window(const WindowOptions& options) {
+    return std::make_unique<WindowFrontend>(options);
+}
+
 }  // namespace window
+
+extern "C" const window::WindowModule klemm_window_module{&window::open_window};

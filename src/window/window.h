@@ -35,4 +35,16 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The window as a front end; throws NoDisplay.
+std::unique_ptr<pc::Frontend> open_window(const WindowOptions& options);
+
+// What the program's module klemm-window.so offers it (os/program_modules.h).
+struct WindowModule {
+    static constexpr const char* kFile = "klemm-window.so";
+    static constexpr const char* kEntry = "klemm_window_module";
+    std::unique_ptr<pc::Frontend> (*open_window)(const WindowOptions& options);
+};
+
 }  // namespace window
+
+extern "C" const window::WindowModule klemm_window_module;

@@ -18,6 +18,7 @@
 #include "cli/report_command.h"
 #include "files/klm_format.h"
 #include "os/utf8.h"
+#include "report/pdf/report_pdf.h"
 #include "report/report_data.h"
 #include "report/report_layout.h"
 #include "support/calc_run.h"
@@ -79,7 +80,7 @@ TEST_F(OddInput, NamesThatAreNotUtf8InEveryFormat) {
     const report::ReportData data = report::report_data(reference_case(), os::valid_utf8("bad\xff.klm"));
     EXPECT_TRUE(os::is_valid_utf8(data.file_name));
     ::testing::internal::CaptureStderr();
-    const int status = run_report_command({bad, (dir / "bad.pdf").string()});
+    const int status = run_report_command({bad, (dir / "bad.pdf").string()}, report::render_pdf);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(status, 0);
     EXPECT_GT(fs::file_size(dir / "bad.pdf"), 1000u);
@@ -187,7 +188,7 @@ TEST_F(OddInput, PathsThatLookLikeSettingsOrOptions) {
     for (const auto& c : kArgs) EXPECT_EQ(is_setting(c.arg), c.setting) << c.arg;
 
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(run_report_command({"--", "-x.klm", "-r.pdf"}), 0);
+    EXPECT_EQ(run_report_command({"--", "-x.klm", "-r.pdf"}, report::render_pdf), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(fs::exists(dir / "-r.pdf"));
     fs::current_path(was);

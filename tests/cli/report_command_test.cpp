@@ -14,6 +14,7 @@
 
 #include "files/klm_format.h"
 #include "record/record.h"
+#include "report/pdf/report_pdf.h"
 #include "support/file_bytes.h"
 #include "support/reference_cases.h"
 
@@ -28,7 +29,7 @@ struct Ran {
 
 Ran report(const std::vector<std::string>& args) {
     ::testing::internal::CaptureStderr();
-    const int status = run_report_command(args);
+    const int status = run_report_command(args, report::render_pdf);
     return {status, ::testing::internal::GetCapturedStderr()};
 }
 
@@ -71,9 +72,11 @@ TEST_F(ReportCommandTest, F12SaysWhyInGermanAndTheCommandInEnglish) {
     fs::create_symlink("/dev/null", "NUL.pdf");
     InputRecord in = reference_case();
     std::snprintf(in.DATEINAME, sizeof in.DATEINAME, "RD.klm");
-    EXPECT_EQ(report_from_window(in).de, "Kein Bericht: RD.pdf: Datei nicht geschrieben (ist ein Ordner)");
+    EXPECT_EQ(report_from_window(in, report::render_pdf).de,
+              "Kein Bericht: RD.pdf: Datei nicht geschrieben (ist ein Ordner)");
     std::snprintf(in.DATEINAME, sizeof in.DATEINAME, "NUL.klm");
-    EXPECT_EQ(report_from_window(in).de, "Kein Bericht: NUL.pdf: Datei nicht geschrieben (keine gewöhnliche Datei)");
+    EXPECT_EQ(report_from_window(in, report::render_pdf).de,
+              "Kein Bericht: NUL.pdf: Datei nicht geschrieben (keine gewöhnliche Datei)");
     EXPECT_TRUE(fs::is_symlink("NUL.pdf"));
     const Ran r = report({"RD.pdf"});
     EXPECT_EQ(r.status, 1);
@@ -87,12 +90,12 @@ TEST(ReportFromWindow, BesideTheDataFileElseKlemmBericht) {
     const fs::path was = fs::current_path();
     fs::current_path(dir);
     InputRecord in = reference_case();
-    const pc::Message unnamed = report_from_window(in);
+    const pc::Message unnamed = report_from_window(in, report::render_pdf);
     std::snprintf(in.DATEINAME, sizeof in.DATEINAME, "PROBE.klm");
-    const pc::Message named = report_from_window(in);
+    const pc::Message named = report_from_window(in, report::render_pdf);
     fs::create_directory(dir / "GONE.pdf");  // a folder in its place: no report, and why
     std::snprintf(in.DATEINAME, sizeof in.DATEINAME, "GONE.klm");
-    const pc::Message refused = report_from_window(in);
+    const pc::Message refused = report_from_window(in, report::render_pdf);
     fs::current_path(was);
     EXPECT_EQ(unnamed.de, "Bericht in " + (dir / "klemm-bericht.pdf").string());
     EXPECT_EQ(unnamed.en, "Report in " + (dir / "klemm-bericht.pdf").string());

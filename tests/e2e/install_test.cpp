@@ -43,14 +43,23 @@ protected:
 };
 
 TEST_F(Install, PutsProgramManualEntryAndIconUnderThePrefix) {
+    // The program beside its modules, where it finds them; on the PATH through a link.
+    EXPECT_EQ(fs::read_symlink(prefix_ / "bin/klemm"), "../lib/klemm/klemm");
     for (const char* file :
-         {"bin/klemm", "share/man/man1/klemm.1", "share/applications/klemm.desktop",
+         {"lib/klemm/klemm", "lib/klemm/klemm-window.so", "lib/klemm/klemm-report-pdf.so",
+          "lib/klemm/klemm-print-pdf.so", "share/man/man1/klemm.1", "share/applications/klemm.desktop",
           "share/metainfo/io.github.klemm.klemm.metainfo.xml", "share/icons/hicolor/scalable/apps/klemm.svg",
           "share/icons/hicolor/16x16/apps/klemm.png", "share/icons/hicolor/256x256/apps/klemm.png"})
         EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
     const auto [status, out] = shell(std::string("'").append((prefix_ / "bin/klemm").string()).append("' --version"));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out, "klemm " KLEMM_VERSION "\n");
+    const auto [reported, said] = shell("cd '" + prefix_.string() +
+                                        "' && bin/klemm report DKGEW=10 DREHMS=50 MY=0.15 "
+                                        "DWELLE=40 BKHOEHE=30 KLWINKEL=30 WPZUL=600 KPZUL=600 WELMODUL=2.1e5 "
+                                        "KEMODUL=2.1e5 L1=35 L2=45 B=36 r.pdf");
+    EXPECT_EQ(reported, 0) << said;
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / "r.pdf"));
     // The manual page's header names the version the program says it is.
     std::ifstream page(prefix_ / "share/man/man1/klemm.1");
     std::string header;

@@ -75,6 +75,11 @@ Layering layering() {
     };
     programs(root / "CMakeLists.txt", l.main_uses);
     programs(root / "src" / "web" / "CMakeLists.txt", l.web_uses);
+    // The desktop program opens its modules, which it does not link, through
+    // their headers.
+    static const std::regex kModule(R"(klemm_module\([\w-]+\s+LIBRARY\s+(klemm_\w+))");
+    for (std::sregex_iterator it(libraries.begin(), libraries.end(), kModule), end; it != end; ++it)
+        l.main_uses.insert(top(folder_of.at((*it)[1])));
     return l;
 }
 

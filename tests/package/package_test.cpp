@@ -103,15 +103,21 @@ TEST_F(Package, IsNamedAndDescribedForDebian) {
 TEST_F(Package, HoldsTheProgramItsManualTheMenuEntryAndTheIcons) {
     const Shell listed = shell("dpkg-deb -c " + quoted(deb_));
     ASSERT_EQ(listed.status, 0) << listed.out;
-    std::map<std::string, std::string> files;  // path: permissions and owner
+    std::map<std::string, std::string> files, links;  // path: permissions and owner; link: target
     for (const std::string& line : lines_of(listed.out)) {
         std::istringstream words(line);
-        std::string mode, owner, size, date, time, path;
-        words >> mode >> owner >> size >> date >> time >> path;
+        std::string mode, owner, size, date, time, path, arrow, target;
+        words >> mode >> owner >> size >> date >> time >> path >> arrow >> target;
         if (mode.starts_with('-')) files[path.substr(1)] = mode + " " + owner;
+        if (mode.starts_with('l')) links[path.substr(1)] = target;
     }
+    // The program beside its modules, where it finds them; on the PATH through a link.
+    EXPECT_EQ(links, (std::map<std::string, std::string>{{"/usr/bin/klemm", "../lib/klemm/klemm"}}));
     std::map<std::string, std::string> expected = {
-        {"/usr/bin/klemm", "-rwxr-xr-x root/root"},
+        {"/usr/lib/klemm/klemm", "-rwxr-xr-x root/root"},
+        {"/usr/lib/klemm/klemm-window.so", "-rw-r--r-- root/root"},
+        {"/usr/lib/klemm/klemm-report-pdf.so", "-rw-r--r-- root/root"},
+        {"/usr/lib/klemm/klemm-print-pdf.so", "-rw-r--r-- root/root"},
         {"/usr/share/man/man1/klemm.1.gz", "-rw-r--r-- root/root"},
         {"/usr/share/klemm/materials.csv", "-rw-r--r-- root/root"},
         {"/usr/share/applications/klemm.desktop", "-rw-r--r-- root/root"},
@@ -143,7 +149,10 @@ TEST_F(Package, HoldsTheProgramItsManualTheMenuEntryAndTheIcons) {
 
     // Stripped, and the manual compressed as Debian wants it: gzip with no
     // file name or time stamp in its header, so that builds are reproducible.
-    EXPECT_EQ(shell("readelf -S " + quoted(unpacked_ / "usr/bin/klemm") + " | grep -c '\\.symtab'").out, "0\n");
+    for (const char* binary : {"klemm", "klemm-window.so", "klemm-report-pdf.so", "klemm-print-pdf.so"})
+        EXPECT_EQ(shell("readelf -S " + quoted(unpacked_ / "usr/lib/klemm" / binary) + " | grep -c '\\.symtab'").out,
+                  "0\n")
+            << binary;
     const std::string manual = file_bytes(unpacked_ / "usr/share/man/man1/klemm.1.gz");
     ASSERT_GE(manual.size(), 10u);
     EXPECT_EQ(manual.substr(0, 3), "\x1f\x8b\x08");
@@ -208,6 +217,11 @@ TEST_F(Package, UnpackedProgramComputesWhatTheBuildsProgramComputes) {
         EXPECT_EQ(packaged.out, built.out) << format;
         EXPECT_NE(packaged.out.find("FKLEMM"), std::string::npos) << packaged.out;
     }
+    // The report through its module, found beside the program the link on the PATH names.
+    const Shell report = shell("cd " + quoted(unpacked_) + " && " + quoted(klemm) + " report" +
+                               reference.substr(std::string(" calc").size()) + " r.pdf");
+    EXPECT_EQ(report.status, 0) << report.out;
+    EXPECT_EQ(file_bytes(unpacked_ / "r.pdf").substr(0, 5), "%PDF-");
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ std::shared_ptr<ScratchDir> fresh_dir() {
     return scratch;
 }
 
-KlemmRun run_in(std::shared_ptr<ScratchDir> scratch, const std::vector<std::string>& args) {
+KlemmRun run_in(std::shared_ptr<ScratchDir> scratch, const std::vector<std::string>& args,
+                const std::string& program = KLEMM_BINARY) {
     KlemmRun run;
     const fs::path dir = scratch->path;
     run.scratch = std::move(scratch);
@@ -51,7 +52,7 @@ KlemmRun run_in(std::shared_ptr<ScratchDir> scratch, const std::vector<std::stri
     std::string command = "cd ";
     command += quote(dir.string());
     command += " && timeout 60 ";
-    command += quote(KLEMM_BINARY);
+    command += quote(program);
     for (const std::string& a : args) command.append(" ").append(quote(a));
     command += " 2>";
     command += quote((dir / "stderr").string());
@@ -145,3 +146,7 @@ KlemmRun run_klemm_with_files(const std::string& key_script, const std::map<std:
 }
 
 KlemmRun run_klemm_args(const std::vector<std::string>& args) { return run_in(fresh_dir(), args); }
+
+KlemmRun run_program_args(const std::string& program, const std::vector<std::string>& args) {
+    return run_in(fresh_dir(), args, program);
+}

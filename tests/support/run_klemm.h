@@ -55,3 +55,5 @@ KlemmRun run_klemm_with_files(const std::string& key_script, const std::map<std:
 
 // Runs the program with exactly these arguments (no script), capturing stderr.
 KlemmRun run_klemm_args(const std::vector<std::string>& args);
+// The same with another program file (a copy of the program, env ...).
+KlemmRun run_program_args(const std::string& program, const std::vector<std::string>& args);

@@ -76,24 +76,25 @@ Stencils stencils_of(const printout::Sheet& sheet) {
     return out;
 }
 
-}  // namespace
+// The file's surface and its drawing context, made with the first page.
+class CairoPdfPages : public PdfPages {
+public:
+    explicit CairoPdfPages(std::string path) : path_(std::move(path)) {}
+    void add(const printout::Sheet& sheet) override;
+    void finish() override;
 
-struct PdfPages::Document {
-    Surface pdf;
-    Context cr;
+private:
+    std::string path_;
+    Surface pdf_;
+    Context cr_;
 };
 
-PdfPages::PdfPages(std::string path) : path_(std::move(path)) {}
-
-PdfPages::~PdfPages() = default;
-
-void PdfPages::add(const printout::Sheet& sheet) {
-    if (!document_) {
-        Surface pdf(cairo_pdf_surface_create(path_.c_str(), kA4Width, kA4Height));
-        Context cr(cairo_create(pdf.get()));
-        document_ = std::make_unique<Document>(Document{std::move(pdf), std::move(cr)});
+void CairoPdfPages::add(const printout::Sheet& sheet) {
+    if (!pdf_) {
+        pdf_.reset(cairo_pdf_surface_create(path_.c_str(), kA4Width, kA4Height));
+        cr_.reset(cairo_create(pdf_.get()));
     }
-    cairo_t* cr = document_->cr.get();
+    cairo_t* cr = cr_.get();
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_save(cr);
@@ -115,13 +116,19 @@ void PdfPages::add(const printout::Sheet& sheet) {
     }
 }
 
-void PdfPages::finish() {
-    if (!document_) return;
-    document_->cr.reset();
-    cairo_surface_finish(document_->pdf.get());
-    const cairo_status_t status = cairo_surface_status(document_->pdf.get());
-    document_.reset();
+void CairoPdfPages::finish() {
+    if (!pdf_) return;
+    cr_.reset();
+    cairo_surface_finish(pdf_.get());
+    const cairo_status_t status = cairo_surface_status(pdf_.get());
+    pdf_.reset();
     if (status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + path_ + ": " + cairo_status_to_string(status));
     }
 }
+
+}  // namespace
+
+std::unique_ptr<PdfPages> open_pdf_pages(std::string path) { return std::make_unique<CairoPdfPages>(std::move(path)); }
+
+extern "C" const PrintPdfModule klemm_print_pdf_module{&open_pdf_pages};

@@ -179,3 +179,5 @@ std::string render_pdf(const Document& document) {
 }
 
 }  // namespace report
+
+extern "C" const report::PdfModule klemm_report_pdf_module{&report::render_pdf};
