@@ -14,10 +14,7 @@
 #include "cli/calc_settings.h"
 #include "cli/calc_sweep.h"
 #include "cli/material_files.h"
-#include "cli/material_output.h"
-#include "cli/screw_output.h"
 #include "cli/sizing_options.h"
-#include "cli/sizing_output.h"
 #include "cli/standard_output.h"
 #include "os/end_signals.h"
 #include "os/utf8.h"
@@ -117,28 +114,32 @@ public:
         std::string& out = out_.buffer();
         switch (format_) {
         case Format::csv: csv_row(out, c, file, sized_, loads_); break;
-        case Format::jsonl: out += json_line(case_document(c, file)); break;
+        case Format::jsonl:
+            append_case_json(out, c, {.one_of_several = true, .file = file});
+            out += '\n';
+            break;
         case Format::json:
-            // One case: the document alone, and nothing for a file not read, as always.
+            // One case: the case alone, and nothing for a file not read, as always.
             if (single_) {
-                if (c.unreadable.empty()) out += json_text(calc_document(c));
+                if (c.unreadable.empty()) {
+                    append_case_json(out, c, {.parts_on_lines = true});
+                    out += '\n';
+                }
             } else {
-                std::string object = json_text(case_document(c, file));
-                object.pop_back();  // its newline follows the comma, or closes the array
-                if (written_) out += ",\n";
-                out += object;
+                if (written_) out += ",\n";  // the last case's newline closes the array
+                append_case_json(out, c, {.one_of_several = true, .file = file, .parts_on_lines = true});
             }
             break;
         case Format::text:
             if (single_) {
-                if (c.unreadable.empty()) out += readable_text(calc_document(c)) + table(c);
+                if (c.unreadable.empty()) append_case_text(out, c);
             } else {
                 if (written_) out += "\n";
                 out += "case " + std::to_string(written_ + 1) + ":";
                 if (file) out += " " + os::printable(*file);
                 out += header + "\n";
-                out += c.unreadable.empty() ? readable_text(calc_document(c)) + table(c)
-                                            : "unreadable: " + os::printable(c.unreadable) + "\n";
+                if (c.unreadable.empty()) append_case_text(out, c);
+                else out += "unreadable: " + os::printable(c.unreadable) + "\n";
             }
             break;
         }
@@ -156,12 +157,6 @@ public:
     std::int64_t written() const { return written_; }
 
 private:
-    static std::string table(const CalcCase& c) {
-        const bool with_need = c.sizing && c.sizing->request.need;
-        return screw_table(c.screw, c.screw_class) + material_text(c.materials, with_need) +
-               (c.sizing ? sizing_table(*c.sizing) : "");
-    }
-
     Format format_;
     bool single_;
     bool sized_, loads_;

@@ -5,7 +5,6 @@
 // general path.
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -56,13 +55,3 @@ template <typename T>
 bool finite_number(T v) {
     return std::isfinite(v);
 }
-
-// v as JSON: its shortest digits, or null.
-template <typename T>
-std::string json_number(T v) {
-    return finite_number(v) ? shortest(v) : "null";
-}
-
-// A float as the double of its own shortest decimal, so that a JSON document
-// prints 0.15 for the float 0.15 and not the double nearest to that float.
-inline double as_printed(float v) { return std::strtod(shortest(v).c_str(), nullptr); }

@@ -1,31 +1,33 @@
 #pragma once
 // What `klemm calc` prints of a case: the inputs by name, what was computed,
-// why the calculation stopped and what to think about, as a JSON document or
-// as text for a reader. Each format has one function taking the document of
-// the case, so that further parts of a case go into every format at once.
-#include <nlohmann/json.hpp>
-#include <span>
+// why the calculation stopped and what to think about, as JSON or as text
+// for a reader, written straight into the output. Each format has one
+// function for the whole case, so that further parts of a case go into
+// every format at once.
 #include <string>
 
 #include "cli/calc_case.h"
-#include "record/input_fields.h"
 
-// The input fields in the record's order, as every format lists them.
-std::span<const InputField* const> output_fields();
+// How a case's JSON is written.
+struct CaseJson {
+    // One of several cases: "file" (null without one), "file_bytes" for a
+    // name that is not UTF-8, and "status" ahead of the rest.
+    bool one_of_several = false;
+    const std::string* file = nullptr;
+    // Each part that is an object or list on a line of its own (--json),
+    // else the whole case on one line (--jsonl).
+    bool parts_on_lines = false;
+};
 
-// {"input": {...}, "result": {...}, "screw": {...}, "errors": [...], "warnings": [...]},
-// numbers as the shortest decimal that reads back to the value in its own
-// type. An unreadable case has no inputs or results and its reason as the
-// error of the field "file".
-nlohmann::ordered_json calc_document(const CalcCase& c);
-// The document of one of several cases: "file" (null without one) and
-// "status" ahead of the rest.
-nlohmann::ordered_json case_document(const CalcCase& c, const std::string* file);
+// Appends {"input": {...}, "result": {...}, "screw": {...}, "errors": [...],
+// "sizing": {...}, "materials": {...}, "shaft": {...}, "head": {...},
+// "warnings": [...]} without a line end; numbers as the shortest decimal
+// that reads back to the value in its own type. An unreadable case has no
+// inputs or results, its reason as the error of the field "file", and no
+// parts beyond the warnings.
+void append_case_json(std::string& out, const CalcCase& c, const CaseJson& how);
 
-// The document with each part that is an object or list on a line of its own.
-std::string json_text(const nlohmann::ordered_json& document);
-// The document on one line.
-std::string json_line(const nlohmann::ordered_json& document);
-// The same content as aligned "NAME value" lines under "input:", "result:"
-// and, if any, "errors:" and "warnings:".
-std::string readable_text(const nlohmann::ordered_json& document);
+// Appends the same content as aligned "NAME value unit" lines under
+// "input:", "result:" and, if any, "errors:" and "warnings:", then the
+// screw's, the materials' and the sizing's tables.
+void append_case_text(std::string& out, const CalcCase& c);

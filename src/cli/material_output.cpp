@@ -7,25 +7,24 @@
 
 #include "cli/calc_numbers.h"
 #include "cli/output_cells.h"
+#include "cli/text_columns.h"
 
 namespace {
 
-using nlohmann::ordered_json;
-
-// A value is written where there is one: every number of the document is a
-// finite number, never null.
-void put(ordered_json& out, const char* name, const std::optional<double>& v) {
-    if (v) out[name] = *v;
+// A value is written where there is one.
+void put(JsonWriter& w, const char* name, const std::optional<double>& v) {
+    if (v) w.key(name).number(*v);
 }
 
 // A value of the table as it was written there: whole numbers in full
 // (210000, not 2.1e+05), others at their shortest.
 bool whole(double v) { return v == std::trunc(v) && std::fabs(v) < 1e15; }
 std::string plain(double v) { return whole(v) ? std::to_string(static_cast<long long>(v)) : shortest(v); }
-ordered_json table_number(double v) { return whole(v) ? ordered_json(static_cast<long long>(v)) : ordered_json(v); }
+void table_number(JsonWriter& w, double v) {
+    if (whole(v)) w.integer(static_cast<long long>(v));
+    else w.number(v);
+}
 std::string plain(const std::optional<double>& v) { return v ? plain(*v) : std::string(); }
-std::string csv_value(const std::optional<double>& v) { return v && finite_number(*v) ? shortest(*v) : std::string(); }
-std::string text_value(const std::optional<double>& v) { return v && finite_number(*v) ? shortest(*v) : "-"; }
 
 // The fields of the shaft and head checks, each once for JSON, CSV and text:
 // the case's own, then each clamp's.
@@ -62,26 +61,24 @@ void each_property(const MaterialRow& r, Visit visit) {
     visit("p_G", r.p_G);
 }
 
-ordered_json property_json(const Property& p) {
-    ordered_json out = ordered_json::object();
-    if (p.value) {
-        out["min"] = table_number(p.value->lo);
-        out["max"] = table_number(p.value->hi);
-    }
-    out["source"] = p.source;
-    return out;
+// A property without a value is left out, as an open end of the range is.
+void write_row_json(JsonWriter& w, const MaterialRow& r) {
+    w.begin_object();
+    if (r.d_over) table_number(w.key("d_over"), *r.d_over);
+    if (r.d_upto) table_number(w.key("d_upto"), *r.d_upto);
+    each_property(r, [&](const char* name, const Property& p) {
+        if (!p.value) return;
+        w.key(name).begin_object();
+        table_number(w.key("min"), p.value->lo);
+        table_number(w.key("max"), p.value->hi);
+        w.key("source").text(p.source);
+        w.end_object();
+    });
+    w.end_object();
 }
 
-// A property without a value is left out, as an open end of the range is.
-ordered_json row_json(const MaterialRow& r) {
-    ordered_json out = ordered_json::object();
-    if (r.d_over) out["d_over"] = table_number(*r.d_over);
-    if (r.d_upto) out["d_upto"] = table_number(*r.d_upto);
-    each_property(r, [&](const char* name, const Property& p) {
-        if (p.value) out[name] = property_json(p);
-    });
-    return out;
-}
+// The key of clamp k's object.
+std::string_view clamp_key(int k) { return {&"12345"[k - 1], 1}; }
 
 // "over 16 up to 40 mm", "up to 16 mm", "all diameters".
 std::string range_text(const MaterialRow& r) {
@@ -111,12 +108,6 @@ std::string names_text(const Material& m) {
     return others.empty() ? out : out + ")";
 }
 
-// A line of the text as readable_text writes it: the name in ten columns.
-std::string line(const std::string& name, const std::string& value) {
-    char head[64];
-    std::snprintf(head, sizeof head, "  %-10s ", name.c_str());
-    return head + value + "\n";
-}
 
 // A CSV text cell by the one rule of every CSV klemm writes (output_cells.h).
 std::string csv_cell(const std::string& v) {
@@ -133,43 +124,45 @@ std::string joined_names(const std::vector<std::string>& names) {
 
 }  // namespace
 
-ordered_json materials_json(const MaterialChecks& m) {
-    ordered_json out = ordered_json::object();
+void write_materials_json(JsonWriter& w, const MaterialChecks& m) {
+    w.begin_object();
     for (const MaterialMatch& part : m.parts) {
-        ordered_json entry = ordered_json::object();
-        entry["name"] = part.entered;
-        entry["known"] = part.material != nullptr;
+        w.key(part.field).begin_object();
+        w.key("name").text(part.entered);
+        w.key("known").boolean(part.material != nullptr);
         if (part.material) {
-            entry["material"] = part.material->name();
-            entry["old_name"] = part.material->old_name;
-            entry["origin"] = part.material->origin;
-            if (part.row) entry["row"] = row_json(*part.row);
+            w.key("material").text(part.material->name());
+            w.key("old_name").text(part.material->old_name);
+            w.key("origin").text(part.material->origin);
+            if (part.row) write_row_json(w.key("row"), *part.row);
         }
-        out[part.field] = entry;
+        w.end_object();
     }
-    return out;
+    w.end_object();
 }
 
-ordered_json shaft_json(const MaterialChecks& m, bool with_need) {
-    ordered_json out = ordered_json::object();
-    each_shaft_field(m, with_need, [&](const char* name, const auto& v) { put(out, name, v); });
+void write_shaft_json(JsonWriter& w, const MaterialChecks& m, bool with_need) {
+    const auto value = [&](const char* name, const auto& v) { put(w, name, v); };
+    w.begin_object();
+    each_shaft_field(m, with_need, value);
     for (int k = 1; k <= kCheckedClamps; ++k) {
-        ordered_json clamp = ordered_json::object();
-        each_shaft_clamp_field(m, k, [&](const char* name, const auto& v) { put(clamp, name, v); });
-        out[std::to_string(k)] = clamp;
+        w.key(clamp_key(k)).begin_object();
+        each_shaft_clamp_field(m, k, value);
+        w.end_object();
     }
-    return out;
+    w.end_object();
 }
 
-ordered_json head_json(const MaterialChecks& m) {
-    ordered_json out = ordered_json::object();
-    each_head_field(m, [&](const char* name, const auto& v) { put(out, name, v); });
+void write_head_json(JsonWriter& w, const MaterialChecks& m) {
+    const auto value = [&](const char* name, const auto& v) { put(w, name, v); };
+    w.begin_object();
+    each_head_field(m, value);
     for (int k = 1; k <= kCheckedClamps; ++k) {
-        ordered_json clamp = ordered_json::object();
-        each_head_clamp_field(m, k, [&](const char* name, const auto& v) { put(clamp, name, v); });
-        out[std::to_string(k)] = clamp;
+        w.key(clamp_key(k)).begin_object();
+        each_head_clamp_field(m, k, value);
+        w.end_object();
     }
-    return out;
+    w.end_object();
 }
 
 std::vector<OutputColumn> material_columns() {
@@ -219,61 +212,85 @@ std::vector<std::string> material_csv_header(bool with_need) {
     return out;
 }
 
-std::vector<std::string> material_csv_values(const MaterialChecks& m, bool with_need) {
-    std::vector<std::string> out;
-    for (const MaterialMatch& part : m.parts) out.push_back(part.material ? part.material->name() : "");
-    const auto value = [&](const char*, const auto& v) { out.push_back(csv_value(v)); };
+void material_csv_cells(CsvRow& row, const MaterialChecks& m, bool with_need) {
+    for (const MaterialMatch& part : m.parts) row.text(part.material ? part.material->name() : "");
+    const auto value = [&](const char*, const auto& v) { row.number(v); };
     each_shaft_field(m, with_need, value);
     for (int k = 1; k <= kCheckedClamps; ++k) each_shaft_clamp_field(m, k, value);
     each_head_field(m, value);
     for (int k = 1; k <= kCheckedClamps; ++k) each_head_clamp_field(m, k, value);
-    return out;
 }
 
-std::string material_text(const MaterialChecks& m, bool with_need) {
-    std::string out = "materials:\n";
+void put_material_text(OutputBuffer& o, const MaterialChecks& m, bool with_need) {
+    o.put("materials:\n");
     for (const MaterialMatch& part : m.parts) {
-        std::string v = "\"" + part.entered + "\": ";
-        if (!part.material) v += "not in the table";
+        put_line_head(o, part.field);
+        o.put('"');
+        o.put(part.entered);
+        o.put("\": ");
+        if (!part.material) o.put("not in the table");
         else {
-            v += names_text(*part.material);
-            v += part.row ? ", " + range_text(*part.row) + ": " + values_text(*part.row)
-                          : ": no row for the shaft's diameter";
-            v += " (" + part.material->origin + ")";
+            o.put(names_text(*part.material));
+            if (part.row) {
+                o.put(", ");
+                o.put(range_text(*part.row));
+                o.put(": ");
+                o.put(values_text(*part.row));
+            } else {
+                o.put(": no row for the shaft's diameter");
+            }
+            o.put(" (");
+            o.put(part.material->origin);
+            o.put(')');
         }
-        out += line(part.field, v);
+        o.put('\n');
     }
-    // With their units, as the rest of the text: "-" for none stays bare.
-    const auto text = [&](const std::string& name, const auto& v) {
-        out += line(name, v ? text_value(v) + " " + check_unit(name) : text_value(v));
+    // With their units, as the rest of the text: "-" for none stays bare;
+    // a clamp's field with its number.
+    const auto text = [&](std::string_view name, const std::optional<double>& v, int k = 0) {
+        char named[16];  // TAU_T1
+        std::size_t length = name.copy(named, sizeof named - 1);
+        if (k) named[length++] = static_cast<char>('0' + k);
+        put_line_head(o, {named, length});
+        if (v && finite_number(*v)) o.number(*v);
+        else o.put('-');
+        if (v) {
+            o.put(' ');
+            o.put(check_unit(name));
+        }
+        o.put('\n');
     };
-    out += "shaft:\n";
-    each_shaft_field(m, with_need, text);
+    const auto field = [&](const char* name, const std::optional<double>& v) { text(name, v); };
+    o.put("shaft:\n");
+    each_shaft_field(m, with_need, field);
     for (int k = 1; k <= kCheckedClamps; ++k)
-        each_shaft_clamp_field(m, k, [&](const char* name, const auto& v) { text(name + std::to_string(k), v); });
-    out += "head:\n";
-    each_head_field(m, text);
+        each_shaft_clamp_field(m, k, [&](const char* name, const std::optional<double>& v) { text(name, v, k); });
+    o.put("head:\n");
+    each_head_field(m, field);
     for (int k = 1; k <= kCheckedClamps; ++k)
-        each_head_clamp_field(m, k, [&](const char* name, const auto& v) { text(name + std::to_string(k), v); });
-    return out;
+        each_head_clamp_field(m, k, [&](const char* name, const std::optional<double>& v) { text(name, v, k); });
 }
 
-ordered_json table_json(const MaterialTable& t) {
-    ordered_json list = ordered_json::array();
+void append_table_json(std::string& out, const MaterialTable& t) {
+    JsonWriter w(out, true);
+    w.begin_object();
+    w.part("materials", true).begin_array();
     for (const Material& m : t.materials()) {
-        ordered_json entry = ordered_json::object();
-        entry["old_name"] = m.old_name;
-        entry["en_name"] = m.en_name;
-        entry["other_names"] = m.other_names;
-        entry["origin"] = m.origin;
-        ordered_json rows = ordered_json::array();
-        for (const MaterialRow& r : m.rows) rows.push_back(row_json(r));
-        entry["rows"] = rows;
-        list.push_back(entry);
+        w.begin_object();
+        w.key("old_name").text(m.old_name);
+        w.key("en_name").text(m.en_name);
+        w.key("other_names").begin_array();
+        for (const std::string& name : m.other_names) w.text(name);
+        w.end_array();
+        w.key("origin").text(m.origin);
+        w.key("rows").begin_array();
+        for (const MaterialRow& r : m.rows) write_row_json(w, r);
+        w.end_array();
+        w.end_object();
     }
-    ordered_json out = ordered_json::object();
-    out["materials"] = list;
-    return out;
+    w.end_array();
+    w.end_object();
+    w.buffer().put('\n');
 }
 
 std::string table_csv(const MaterialTable& t) {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/calc_output.h"
 #include "cli/material_files.h"
 #include "cli/material_output.h"
 #include "cli/standard_output.h"
@@ -60,7 +59,7 @@ int run_materials_command(const std::vector<std::string>& args) {
     std::string out;
     switch (format) {
     case Format::text: out = table_text(m.table); break;
-    case Format::json: out = json_text(table_json(m.table)); break;
+    case Format::json: append_table_json(out, m.table); break;
     case Format::csv: out = table_csv(m.table); break;
     }
     return write_stdout(out, "klemm materials") ? 0 : 1;

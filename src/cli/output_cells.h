@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/output_buffer.h"
+
 // The bytes as a JSON string, quotes included: malformed UTF-8 as U+FFFD,
 // never an exception.
 std::string json_string(std::string_view bytes);
@@ -16,6 +18,14 @@ std::string json_string(std::string_view bytes);
 // formula otherwise); quoted when it holds a comma, a quote or a line break,
 // or always.
 void append_csv_text(std::string& out, std::string_view bytes, bool always_quoted = false);
+void put_csv_text(OutputBuffer& out, std::string_view bytes, bool always_quoted = false);
+
+// Whether the bytes are their own JSON string and CSV cell but for the
+// quotes around them: valid UTF-8 without a control character (C0, DEL, C1),
+// a quote or a backslash, as most texts are.
+bool plain_text(std::string_view bytes);
+// Whether a cell that begins with the character goes behind a '.
+bool csv_formula(char first);
 
 // The most bytes append_csv_text appends for a text of n bytes.
 constexpr std::size_t csv_text_room(std::size_t n) { return 4 * n + 3; }

@@ -1,6 +1,6 @@
 #include "cli/screw_output.h"
 
-#include <cstdio>
+#include <charconv>
 #include <span>
 
 #include "cli/calc_numbers.h"
@@ -8,39 +8,39 @@
 
 namespace {
 
-using nlohmann::ordered_json;
-
 std::span<const PropertyClass> shown(const std::optional<PropertyClass>& chosen) {
     if (!chosen) return kPropertyClasses;
     return {&kPropertyClasses[static_cast<int>(*chosen)], 1};
 }
 
-ordered_json number(const ScrewCheck& s, double v) { return s.checked ? ordered_json(v) : ordered_json(); }
-
-std::string fixed(double v, const char* format) {
-    char text[400];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
-}
-
 }  // namespace
 
-ordered_json screw_json(const ScrewCheck& s, std::optional<PropertyClass> chosen) {
-    ordered_json out = ordered_json::object();
-    if (chosen) out["CLASS"] = class_name(*chosen);
-    out["SIGMA_M"] = number(s, s.SIGMA_M);
-    out["TAU_M"] = number(s, s.TAU_M);
-    out["SIGMA_RED"] = number(s, s.SIGMA_RED);
+void write_screw_json(JsonWriter& w, const ScrewCheck& s, std::optional<PropertyClass> chosen) {
+    // Without a verdict every number is null.
+    const auto number = [&](const char* name, auto v) {
+        w.key(name);
+        if (s.checked) w.number(v);
+        else w.null();
+    };
+    w.begin_object();
+    if (chosen) w.key("CLASS").text(class_name(*chosen));
+    number("SIGMA_M", s.SIGMA_M);
+    number("TAU_M", s.TAU_M);
+    number("SIGMA_RED", s.SIGMA_RED);
     const std::optional<PropertyClass> lowest = lowest_holding_class(s);
-    out["LOWEST_CLASS"] = lowest ? ordered_json(class_name(*lowest)) : ordered_json();
+    if (lowest) w.key("LOWEST_CLASS").text(class_name(*lowest));
+    else w.key("LOWEST_CLASS").null();
     for (PropertyClass c : shown(chosen)) {
         const ClassCheck& k = s.of(c);
-        out[class_name(c)] = {{"RP02", number(s, k.RP02)},
-                              {"UTILISATION", number(s, k.utilisation)},
-                              {"OK", s.checked ? ordered_json(k.ok) : ordered_json()},
-                              {"DREHMS_MAX", number(s, as_printed(k.DREHMS_MAX))}};
+        w.key(class_name(c)).begin_object();
+        number("RP02", k.RP02);
+        number("UTILISATION", k.utilisation);
+        if (s.checked) w.key("OK").boolean(k.ok);
+        else w.key("OK").null();
+        number("DREHMS_MAX", k.DREHMS_MAX);
+        w.end_object();
     }
-    return out;
+    w.end_object();
 }
 
 std::vector<std::string> screw_csv_header(std::optional<PropertyClass> chosen) {
@@ -51,33 +51,56 @@ std::vector<std::string> screw_csv_header(std::optional<PropertyClass> chosen) {
     return out;
 }
 
-std::vector<std::string> screw_csv_values(const ScrewCheck& s, std::optional<PropertyClass> chosen) {
-    if (!s.checked) return std::vector<std::string>(screw_csv_header(chosen).size());
+void screw_csv_cells(CsvRow& row, const ScrewCheck& s, std::optional<PropertyClass> chosen) {
+    if (!s.checked) return row.empty(4 + 4 * shown(chosen).size());
+    row.number(s.SIGMA_M);
+    row.number(s.TAU_M);
+    row.number(s.SIGMA_RED);
     const std::optional<PropertyClass> lowest = lowest_holding_class(s);
-    std::vector<std::string> out = {shortest(s.SIGMA_M), shortest(s.TAU_M), shortest(s.SIGMA_RED),
-                                    lowest ? class_name(*lowest) : ""};
+    row.name(lowest ? class_name(*lowest) : "");
     for (PropertyClass c : shown(chosen)) {
         const ClassCheck& k = s.of(c);
-        out.insert(out.end(),
-                   {shortest(k.RP02), shortest(k.utilisation), k.ok ? "true" : "false", shortest(k.DREHMS_MAX)});
+        row.number(k.RP02);
+        row.number(k.utilisation);
+        row.name(k.ok ? "true" : "false");
+        row.number(k.DREHMS_MAX);
     }
-    return out;
 }
 
-std::string screw_table(const ScrewCheck& s, std::optional<PropertyClass> chosen) {
-    if (!s.checked) return "screw: " + s.reason + "\n";
-    std::string out = "screw:\n";
-    out += "  SIGMA_M    " + fixed(s.SIGMA_M, "%.1f") + " N/mm²\n";
-    out += "  TAU_M      " + fixed(s.TAU_M, "%.1f") + " N/mm²\n";
-    out += "  SIGMA_RED  " + fixed(s.SIGMA_RED, "%.1f") + " N/mm²\n";
-    out += "  class  RP02   UTILISATION  verdict   DREHMS_MAX\n";
+void put_screw_table(OutputBuffer& o, const ScrewCheck& s, std::optional<PropertyClass> chosen) {
+    if (!s.checked) {
+        o.put("screw: ");
+        o.put(s.reason);
+        o.put('\n');
+        return;
+    }
+    o.put("screw:\n");
+    const auto stress = [&](const char* name, double v) {
+        put_line_head(o, name);
+        put_fixed(o, v, 1);
+        o.put(" N/mm²\n");
+    };
+    stress("SIGMA_M", s.SIGMA_M);
+    stress("TAU_M", s.TAU_M);
+    stress("SIGMA_RED", s.SIGMA_RED);
+    o.put("  class  RP02   UTILISATION  verdict   DREHMS_MAX\n");
+    char cell[340];
+    const auto fixed = [&](double v, int digits, std::string_view after = "") {
+        std::string_view text(
+            cell,
+            static_cast<std::size_t>(std::to_chars(cell, cell + 330, v, std::chars_format::fixed, digits).ptr - cell));
+        return std::string(text).append(after);
+    };
     for (PropertyClass c : shown(chosen)) {
         const ClassCheck& k = s.of(c);
-        out += "  " + padded(class_name(c), 7) + padded(fixed(k.RP02, "%.0f"), 7) +
-               padded(fixed(k.utilisation * 100, "%.1f") + " %", 13) + padded(k.ok ? "zulässig" : "zu hoch", 10) +
-               fixed(k.DREHMS_MAX, "%.1f") + " Nm\n";
+        o.put("  ");
+        put_padded(o, class_name(c), 7);
+        put_padded(o, fixed(k.RP02, 0), 7);
+        put_padded(o, fixed(k.utilisation * 100, 1, " %"), 13);
+        put_padded(o, k.ok ? "zulässig" : "zu hoch", 10);
+        put_fixed(o, k.DREHMS_MAX, 1);
+        o.put(" Nm\n");
     }
-    return out;
 }
 
 std::vector<OutputColumn> screw_columns() {

@@ -12,19 +12,18 @@
 
 namespace {
 
-using nlohmann::ordered_json;
-
-ordered_json json_value(const std::optional<float>& v) { return v ? ordered_json(as_printed(*v)) : ordered_json(); }
-ordered_json json_value(const std::optional<double>& v) {
-    return v && finite_number(*v) ? ordered_json(*v) : ordered_json();
-}
-ordered_json json_value(const std::optional<std::string>& v) { return v ? ordered_json(*v) : ordered_json(); }
-
+void json_value(JsonWriter& w, const std::optional<std::string>& v) { w.text_or_null(v); }
 template <typename T>
-std::string csv_value(const std::optional<T>& v) {
-    return v && finite_number(*v) ? shortest(*v) : std::string();
+void json_value(JsonWriter& w, const std::optional<T>& v) {
+    w.number_or_null(v);
 }
-std::string csv_value(const std::optional<std::string>& v) { return v.value_or(""); }
+
+// LIMIT's names need no CSV rule.
+void csv_cell(CsvRow& row, const std::optional<std::string>& v) { row.name(v ? std::string_view(*v) : ""); }
+template <typename T>
+void csv_cell(CsvRow& row, const std::optional<T>& v) {
+    row.number(v);
+}
 
 // What sets DREHMS_MAX, where there is one.
 std::optional<std::string> limit(const ClampSizing& c) {
@@ -108,27 +107,21 @@ const char* stored(const std::optional<T>&) {
 
 }  // namespace
 
-ordered_json sizing_json(const Sizing& s) {
+void write_sizing_json(JsonWriter& w, const Sizing& s) {
     const bool with_need = s.request.need.has_value();
-    ordered_json out = ordered_json::object();
+    const auto value = [&](const char* name, const auto& v) { json_value(w.key(name), v); };
+    w.begin_object();
     if (with_need) {
-        out["T"] = *s.request.need;
-        out["S"] = s.request.safety;
+        w.key("T").number(*s.request.need);
+        w.key("S").number(s.request.safety);
     }
-    if (s.request.loads) each_load(s, [&](const char* name, const auto& v) { out[name] = json_value(v); });
+    if (s.request.loads) each_load(s, value);
     for (int k = 1; k <= kSizedClamps; ++k) {
-        ordered_json clamp = ordered_json::object();
-        each_field(s.clamps[k - 1], with_need, s.request.loads,
-                   [&](const char* name, const auto& v) { clamp[name] = json_value(v); });
-        out[std::to_string(k)] = clamp;
+        w.key(std::string_view(&"12345"[k - 1], 1)).begin_object();
+        each_field(s.clamps[k - 1], with_need, s.request.loads, value);
+        w.end_object();
     }
-    return out;
-}
-
-ordered_json warnings_json(const std::vector<CalcError>& warnings) {
-    ordered_json out = ordered_json::array();
-    for (const CalcError& w : warnings) out.push_back({{"field", w.field}, {"text", w.text}});
-    return out;
+    w.end_object();
 }
 
 std::vector<std::string> sizing_csv_header(bool with_need, bool with_loads) {
@@ -145,16 +138,17 @@ std::vector<std::string> sizing_csv_header(bool with_need, bool with_loads) {
     return out;
 }
 
-std::vector<std::string> sizing_csv_values(const Sizing& s) {
+void sizing_csv_cells(CsvRow& row, const Sizing& s) {
     const bool with_need = s.request.need.has_value();
-    std::vector<std::string> out;
-    if (with_need) out = {shortest(*s.request.need), shortest(s.request.safety)};
-    const auto value = [&](const char*, const auto& v) { out.push_back(csv_value(v)); };
-    for (const ClampSizing& c : s.clamps) each_field(c, with_need, false, value);
-    if (!s.request.loads) return out;
-    each_load(s, value);
-    for (const ClampSizing& c : s.clamps) each_load_field(c, value);
-    return out;
+    if (with_need) {
+        row.number(*s.request.need);
+        row.number(s.request.safety);
+    }
+    const auto cell = [&](const char*, const auto& v) { csv_cell(row, v); };
+    for (const ClampSizing& c : s.clamps) each_field(c, with_need, false, cell);
+    if (!s.request.loads) return;
+    each_load(s, cell);
+    for (const ClampSizing& c : s.clamps) each_load_field(c, cell);
 }
 
 std::vector<OutputColumn> sizing_columns() {

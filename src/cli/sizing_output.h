@@ -3,11 +3,12 @@
 // text table of one case. Numbers as the rest of the output writes them:
 // the shortest decimal that reads back to the value in its own type (a
 // tightening torque is a float, as DREHMS is).
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "calc/sizing.h"
+#include "cli/csv_row.h"
+#include "cli/json_writer.h"
 #include "cli/output_columns.h"
 
 // "sizing": {"T": 300, "S": 1.5,
@@ -22,19 +23,16 @@
 // "ALPHA_A", "F_M_MIN" and "F_M_MAX" (the preload's scatter at DREHMS, kN)
 // after "S", and each clamp's "F_R" (friction resultant at F_M,min, kN) and
 // "PRES_MAX" (pressure at F_M,max, N/mm²) after "LIMIT".
-nlohmann::ordered_json sizing_json(const Sizing& s);
-
-// The warnings as `errors` are written: [{"field": ..., "text": ...}].
-nlohmann::ordered_json warnings_json(const std::vector<CalcError>& warnings);
+void write_sizing_json(JsonWriter& w, const Sizing& s);
 
 // With T: T, S, then for each clamp k DREHMS_NEEDk, PRES_NEEDk, PRES_ZULk,
 // SAFETYk, DREHMS_MAXk, DREHM_MAXk, LIMITk; without: PRES_ZULk, DREHMS_MAXk,
 // DREHM_MAXk, LIMITk; with the loads then FA, ALPHA_A, F_M_MIN, F_M_MAX and
-// F_Rk, PRES_MAXk. The values follow the same order; a field without an answer is
-// an empty string. The header depends only on whether T and the loads were
+// F_Rk, PRES_MAXk. The cells follow the same order; a field without an answer is
+// an empty cell. The header depends only on whether T and the loads were
 // asked for, so every row of a run matches it.
 std::vector<std::string> sizing_csv_header(bool with_need, bool with_loads = false);
-std::vector<std::string> sizing_csv_values(const Sizing& s);
+void sizing_csv_cells(CsvRow& row, const Sizing& s);
 
 // "sizing: T 300 Nm, S 1.5" and a row per clamp under the field names and
 // their units, the verdict beside PRES_NEED; "-" for a field without an answer.

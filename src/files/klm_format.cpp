@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
+#include "os/decimal.h"
 #include "record/input_fields.h"
 
 namespace {
@@ -100,7 +100,7 @@ public:
             }
         }
         const std::string number(file_.substr(start, pos_ - start));
-        const float v = std::strtof(number.c_str(), nullptr);
+        const float v = os::decimal_to_float(number);
         if (!std::isfinite(v)) {
             pos_ = start;
             return false;

@@ -46,6 +46,8 @@ constexpr std::optional<char32_t> decode_utf8(std::string_view text, std::size_t
 
 
 void append_utf8(char32_t code_point, std::string& out);
+// Writes the code point's one to four bytes at out, returns their end.
+char* encode_utf8(char32_t code_point, char* out);
 
 // Characters in the text, a malformed byte counting as one, as it shows.
 std::size_t utf8_length(std::string_view text);

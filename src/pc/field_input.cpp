@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "os/decimal.h"
 
 namespace pc {
 
@@ -194,7 +195,7 @@ bool input_float(FieldIo& io, std::string_view conversion, float& value) {
     in.skip_space();
     const std::string number = scan_float(in, c.width);
     if (number.empty()) return false;
-    const float result = std::strtof(number.c_str(), nullptr);
+    const float result = os::decimal_to_float(number);
     if (!std::isfinite(result)) return false;
     value = result;
     return true;

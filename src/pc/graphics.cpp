@@ -203,11 +203,13 @@ void draw_line(Framebuffer& fb, int64_t x1, int64_t y1, int64_t x2, int64_t y2, 
 }
 
 // The midpoint circle's first octant (from 12 o'clock towards 1:30): at x the
-// algorithm has stepped to the smallest y with y (y + 1) >= r^2 - x^2.
+// algorithm has stepped to the smallest y with y (y + 1) >= r^2 - x^2. The
+// square root only gives the search its start, which the two loops make
+// exact, so a double's is as good as any (radii are ints: t < 2^62).
 int64_t octant_y(int64_t r, int64_t x) {
     const Wide t = Wide{r} * r - Wide{x} * x;
     if (t <= 0) return 0;
-    auto y = static_cast<int64_t>((std::sqrt(4.0L * static_cast<long double>(t) + 1) - 1) / 2);
+    auto y = static_cast<int64_t>((std::sqrt(4.0 * static_cast<double>(t) + 1) - 1) / 2);
     y = std::max<int64_t>(y, 0);
     while (y > 0 && Wide{y - 1} * y >= t) --y;
     while (Wide{y} * (y + 1) < t) ++y;

@@ -80,11 +80,11 @@ var klemmPage = (function () {
   // or while it is not running yet. A missing export ends the program at
   // start (checkExports), so it never passes here unseen.
   function callWithStrings(name, strings, numbers) {
-    if (state.ended || !calledRun) return 0;
+    if (state.ended || !Module.calledRun) return 0;
     const pointers = strings.map((s) => {
-      const size = lengthBytesUTF8(s) + 1;
+      const size = Module.lengthBytesUTF8(s) + 1;
       const p = Module._malloc(size);
-      stringToUTF8(s, p, size);
+      Module.stringToUTF8(s, p, size);
       return p;
     });
     try {
@@ -220,12 +220,12 @@ var klemmPage = (function () {
   function mountFiles() {
     FS.mkdir(FILES);
     FS.chdir(FILES);
-    addRunDependency('klemm-files');
+    Module.addRunDependency('klemm-files');
     klemmStore.files.all().then((stored) => stored.forEach(takeIn), (error) => {
       console.warn('klemm: the stored data files could not be read', error);
     }).finally(() => {
       changed('files');
-      removeRunDependency('klemm-files');
+      Module.removeRunDependency('klemm-files');
     });
     klemmStore.onChange((message) => { if (message.file) fetchFiles([message.file]); });
     // A tab that slept may have missed messages.
@@ -460,6 +460,10 @@ var klemmPage = (function () {
           on: (what, listener) => listeners[what].push(listener)};
 })();
 
+// The program's module. The page's scripts come before the program in
+// klemm.js and stay apart from its optimisation: they reach its runtime
+// through Module (and FS, runtime.js) by names that stay.
+var Module = typeof Module !== 'undefined' ? Module : {};
 // klemm.js?v=VERSION loads klemm.wasm?v=VERSION: the offline cache keeps the two of one build.
 var klemmVersion = typeof document !== 'undefined' && document.currentScript ? new URL(document.currentScript.src).search : '';
 Module['locateFile'] = (name, prefix) => prefix + name + klemmVersion;

@@ -69,9 +69,9 @@ var klemmReport = (function () {
   // NAME.pdf (NAME.klm its data file) or klemm-bericht.pdf; resolves to the
   // file's name and size once offered. options as for layout.
   async function download(options = {}) {
-    if (!calledRun) throw new Error('klemm: the program has not started yet');
+    if (!Module.calledRun) throw new Error('klemm: the program has not started yet');
     // The record as it is now, whatever the program does while the rest loads.
-    const record = HEAPU8.slice(Module._klemm_record(), Module._klemm_record() + Module._klemm_record_size());
+    const record = Module.HEAPU8.slice(Module._klemm_record(), Module._klemm_record() + Module._klemm_record_size());
     const {file, report} = await layout(record, options);
     const bytes = await render(report);
     const link = document.createElement('a');

@@ -218,6 +218,29 @@ TEST(SizingCommand, OptionErrorsAreUsageErrors) {
     EXPECT_THROW(parse_safety("1,5"), SettingError);
 }
 
+// The sizing's part of a case's JSON, read back.
+nlohmann::ordered_json sizing_json(const Sizing& s) {
+    std::string out;
+    {
+        JsonWriter w(out);
+        write_sizing_json(w, s);
+    }
+    return nlohmann::ordered_json::parse(out);
+}
+
+// The sizing's CSV cells, each as written.
+std::vector<std::string> sizing_csv_values(const Sizing& s) {
+    std::string out;
+    {
+        CsvRow row(out);
+        sizing_csv_cells(row, s);
+    }
+    std::vector<std::string> cells;
+    for (std::size_t at = 0, comma; (comma = out.find(',', at)) != std::string::npos; at = comma + 1)
+        cells.push_back(out.substr(at, comma - at));
+    return cells;
+}
+
 TEST(SizingOutput, JsonAndCsvWithAndWithoutTheNeed) {
     InputRecord in = reference_case();
     const Sizing rated = size_clamps(in, {});
@@ -246,7 +269,7 @@ TEST(SizingOutput, JsonAndCsvWithAndWithoutTheNeed) {
     EXPECT_EQ(values[4], "600") << "PRES_ZUL1 is known without a preload";
     EXPECT_TRUE(sizing_json(none)["3"]["DREHMS_NEED"].is_null());
     EXPECT_TRUE(sizing_json(none)["3"]["LIMIT"].is_null()) << "no largest tightening torque, nothing that sets it";
-    EXPECT_EQ(warnings_json(none.warnings)[0]["field"], "DREHMS");
+    EXPECT_EQ(none.warnings.at(0).field, "DREHMS");
 }
 
 }  // namespace

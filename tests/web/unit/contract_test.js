@@ -64,3 +64,20 @@ test('the test hooks are off unless a test sets the flag', () => {
   assert.strictEqual(load('contract.js', {window: {}}).klemmContract.testing, false);
   assert.strictEqual(load('contract.js', {window: {klemmTesting: true}}).klemmContract.testing, true);
 });
+
+test('the optimised program keeps every name the page\'s scripts and the browser tests use of it', () => {
+  // The page's calls the program makes, declared to closure as they are named.
+  const externs = read('page_externs.js');
+  assert.deepStrictEqual(sorted(names(externs, /^klemmPage\.(\w+) =/gm)), sorted(contract.calls));
+  const decimalCalls = names(fs.readFileSync(path.join(WEB, '..', 'os', 'decimal.cpp'), 'utf8'), /klemmDecimal\.(\w+)\(/g);
+  assert.deepStrictEqual(sorted(names(externs, /^klemmDecimal\.(\w+) =/gm)), sorted(decimalCalls));
+  // The file system's calls, as runtime.js offers them.
+  const offered = sorted(names(read('runtime.js'), /^ {2}'(\w+)':/gm));
+  const tests = ['browser_test.js', 'report_test.js'].map((f) => fs.readFileSync(path.join(WEB, '..', '..', 'tests', 'web', f), 'utf8'));
+  for (const text of [read('page.js'), read('report_loader.js'), ...tests])
+    for (const call of names(text, /\bFS\.(\w+)\(/g)) assert.ok(offered.includes(call), `FS.${call} is not in runtime.js`);
+  // And the runtime's functions the page calls through Module, as the build exports them.
+  const exported = /-sEXPORTED_RUNTIME_METHODS=(\S+)/.exec(read('CMakeLists.txt'))[1].split(',');
+  for (const name of names(read('page.js'), /Module\.(lengthBytesUTF8|stringToUTF8|UTF8ToString)\(/g))
+    assert.ok(exported.includes(name), `${name} is not exported to the page`);
+});
