@@ -1,8 +1,10 @@
 #include "calc/material_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <utility>
 
 const char* const kMaterialColumns[] = {"old_name",  "en_name",  "other_names", "d_over",    "d_upto",
@@ -14,7 +16,7 @@ namespace {
 
 struct Record {
     int line = 0;
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;  // into the text, or into the unquoted texts kept aside
 };
 
 // Loops rather than find_first_not_of, which looks each character up in the set with memchr.
@@ -29,13 +31,46 @@ std::string_view trimmed(std::string_view s) {
 // What ends a run of plain characters outside quotes.
 bool special(char c) { return c == '"' || c == ',' || c == '\n' || c == '\r'; }
 
+// One field as it is read, from stretches of the text: a view of the text
+// itself while they follow each other, a text of its own kept aside once
+// they do not (a doubled quote, a carriage return left out).
+class FieldReader {
+public:
+    FieldReader(std::string_view text, std::deque<std::string>& kept) : text_(text), kept_(kept) {}
+    void take(std::size_t from, std::size_t to) {
+        if (from == to) return;
+        if (!own_ && start_ == end_) start_ = from;
+        else if (own_ || from != end_) return append(from, to);
+        end_ = to;
+    }
+    std::string_view done() {
+        const std::string_view field = own_ ? std::string_view(*own_) : text_.substr(start_, end_ - start_);
+        own_ = nullptr;
+        start_ = end_ = 0;
+        return field;
+    }
+
+private:
+    void append(std::size_t from, std::size_t to) {
+        if (!own_) own_ = &kept_.emplace_back(text_.substr(start_, end_ - start_));
+        own_->append(text_.substr(from, to - from));
+    }
+    std::string_view text_;
+    std::deque<std::string>& kept_;
+    std::size_t start_ = 0, end_ = 0;
+    std::string* own_ = nullptr;
+};
+
 // RFC 4180 records, each with the line it starts on; a line beginning with
 // # outside quotes is a comment, a blank line nothing. An unclosed quote
-// leaves its record out with a problem.
-std::vector<Record> records(std::string_view text, const std::string& origin, std::vector<TableProblem>& problems) {
+// leaves its record out with a problem. Fields that are not a stretch of the
+// text as it stands are unquoted into kept.
+std::vector<Record> records(std::string_view text, const std::string& origin, std::vector<TableProblem>& problems,
+                            std::deque<std::string>& kept) {
     std::vector<Record> out;
     std::size_t i = 0;
     int line = 1;
+    FieldReader field(text, kept);
     while (i < text.size()) {
         const std::size_t eol = text.find('\n', i);
         const std::string_view rest = text.substr(i, eol == std::string_view::npos ? text.size() - i : eol - i);
@@ -44,19 +79,18 @@ std::vector<Record> records(std::string_view text, const std::string& origin, st
             ++line;
             continue;
         }
-        Record r{line, {std::string()}};
+        Record r{line, {}};
         bool quoted = false;
         // Whole runs of plain characters at a time, up to the next one that matters.
         while (i < text.size()) {
             if (quoted) {
                 const std::size_t quote = std::min(text.find('"', i), text.size());
-                const std::string_view part = text.substr(i, quote - i);
-                line += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
-                r.fields.back() += part;
+                line += static_cast<int>(std::count(text.begin() + i, text.begin() + quote, '\n'));
+                field.take(i, quote);
                 i = quote;
                 if (i == text.size()) break;
                 if (i + 1 < text.size() && text[i + 1] == '"') {
-                    r.fields.back() += '"';
+                    field.take(i, i + 1);
                     ++i;
                 } else {
                     quoted = false;
@@ -66,13 +100,14 @@ std::vector<Record> records(std::string_view text, const std::string& origin, st
             }
             std::size_t stop = i;
             while (stop < text.size() && !special(text[stop])) ++stop;
-            r.fields.back() += text.substr(i, stop - i);
+            field.take(i, stop);
             i = stop;
             if (i == text.size() || text[i] == '\n') break;
             if (text[i] == '"') quoted = true;
-            else if (text[i] == ',') r.fields.emplace_back();
+            else if (text[i] == ',') r.fields.push_back(field.done());
             ++i;  // past the quote or comma; a carriage return is left out
         }
+        r.fields.push_back(field.done());
         ++i;  // the line end
         ++line;
         if (quoted) {
@@ -88,10 +123,19 @@ std::vector<Record> records(std::string_view text, const std::string& origin, st
 std::optional<double> decimal_number(std::string_view s) {
     const auto numeral = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+'; };
     if (s.empty() || !std::all_of(s.begin(), s.end(), numeral)) return {};
+#if defined(__cpp_lib_to_chars)
+    // As strtod reads it (a leading + too), some times faster.
+    if (s.front() == '+') s.remove_prefix(1);
+    double v = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return {};
+#else
+    // The browser build's library has no std::from_chars for floats.
     const std::string text(s);
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(v)) return {};
+#endif
     return v;
 }
 
@@ -188,9 +232,10 @@ const MaterialRow* Material::row_for(double d) const {
 MaterialTable MaterialTable::parse(std::string_view csv, const std::string& origin,
                                    std::vector<TableProblem>& problems) {
     MaterialTable table;
-    const std::vector<Record> all = records(csv, origin, problems);
+    std::deque<std::string> unquoted;
+    const std::vector<Record> all = records(csv, origin, problems, unquoted);
     if (all.empty()) return table;
-    const std::vector<std::string>& header = all.front().fields;
+    const std::vector<std::string_view>& header = all.front().fields;
     bool header_ok = static_cast<int>(header.size()) == kMaterialColumnCount;
     for (int i = 0; header_ok && i < kMaterialColumnCount; ++i) header_ok = trimmed(header[i]) == kMaterialColumns[i];
     if (!header_ok) {
@@ -299,10 +344,12 @@ const Material* MaterialTable::find(std::string_view name) const {
     return nullptr;
 }
 
+MaterialTable read_builtin_material_table() {
+    std::vector<TableProblem> ignored;
+    return MaterialTable::parse(kBuiltinMaterialsCsv, "built-in", ignored);
+}
+
 const MaterialTable& builtin_material_table() {
-    static const MaterialTable table = [] {
-        std::vector<TableProblem> ignored;
-        return MaterialTable::parse(kBuiltinMaterialsCsv, "built-in", ignored);
-    }();
+    static const MaterialTable table = read_builtin_material_table();
     return table;
 }

@@ -93,3 +93,6 @@ extern const std::string_view kBuiltinMaterialsCsv;
 // The built-in table, read once; its rows are checked by the test suite, so
 // it has no problems to report.
 const MaterialTable& builtin_material_table();
+// The same read afresh, for a table of one's own to add to (no copy of the
+// one kept).
+MaterialTable read_builtin_material_table();

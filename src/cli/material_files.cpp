@@ -38,7 +38,7 @@ fs::path user_materials_path() {
 
 LoadedMaterials load_materials(const std::optional<std::string>& file) {
     LoadedMaterials m;
-    m.table = builtin_material_table();
+    m.table = read_builtin_material_table();
     const fs::path user = user_materials_path();
     std::error_code ec;
     if (!user.empty() && fs::exists(user, ec) && !add_file(m, user))

@@ -106,8 +106,9 @@ function breakLines(text, wrap, width) {
   return lines;
 }
 
-// A page being drawn: its height (y grows upwards on the PDF's page, down on
-// the report's) and its content's operators.
+// Each op is drawn onto a page: {height, ops}, the page's height (y grows
+// upwards on the PDF's page, downwards on the report's) and its content's
+// operators.
 function drawText(page, op, fonts) {
   const font = fonts[fontKey(op)];
   const size = number(op, 'size', 9);
@@ -191,7 +192,9 @@ export async function render(doc, fontBytes = fetchFont) {
   const files = await Promise.all(used.map((key) => fontBytes(FONT_FILES[key])));
   const fonts = {}, resources = {};
   used.forEach((key, i) => {
-    fonts[key] = Object.assign(new ReportFont(FONTS[FONT_FILES[key]]), {resource: `F${i + 1}`, ref: context.nextRef()});
+    const metrics = FONTS[FONT_FILES[key]];
+    if (!metrics) fail(`the fonts' table has no ${FONT_FILES[key]}: the build is incomplete`);
+    fonts[key] = Object.assign(new ReportFont(metrics), {resource: `F${i + 1}`, ref: context.nextRef()});
     resources[fonts[key].resource] = fonts[key].ref;
   });
   const tree = context.nextRef();

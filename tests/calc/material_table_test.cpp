@@ -161,6 +161,54 @@ TEST(MaterialTable, QuotedFieldsRangesAndRowsOfOneMaterial) {
     EXPECT_EQ(t.find("OTHER"), &m);
 }
 
+// How a number and a source are written: what strtod reads, and quotes and
+// carriage returns anywhere in a field.
+TEST(MaterialTable, NumbersAndFieldsInEveryForm) {
+    struct Case {
+        const char* e;
+        const char* source;
+        double lo, hi;
+        const char* read_source;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"+5",        "s",                 5,       5,       "s"},
+        {"1e+5",      "s",                 1e5,     1e5,     "s"},
+        {"2.1E5",     "s",                 2.1e5,   2.1e5,   "s"},
+        {".5",        "s",                 0.5,     0.5,     "s"},
+        {"5.",        "s",                 5,       5,       "s"},
+        {" 360 - 510 ", "s",               360,     510,     "s"},
+        {"\"7\"",     "a\rb",             7,       7,       "ab"},
+        {"7",         "\"a\"\"b\"c",         7,       7,       "a\"bc"},
+        {"7",         "x\"y,z\"",          7,       7,       "xy,z"},
+        {"7",         "\"\"",              7,       7,       ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::vector<TableProblem> problems;
+        const std::string row = std::string("Foo,,,,,") + c.e + "," + c.source + ",,,,,,";
+        const MaterialTable t = parsed(kHeader + row + "\n", problems);
+        if (std::string(c.read_source).empty()) {
+            ASSERT_EQ(problems.size(), 1u) << row;
+            EXPECT_NE(problems[0].text.find("has no source"), std::string::npos) << problems[0].text;
+            continue;
+        }
+        ASSERT_TRUE(problems.empty()) << row << ": " << problems[0].text;
+        ASSERT_EQ(t.materials().size(), 1u) << row;
+        const Property& e = t.materials()[0].rows[0].E;
+        ASSERT_TRUE(e.value) << row;
+        EXPECT_EQ(e.value->lo, c.lo) << row;
+        EXPECT_EQ(e.value->hi, c.hi) << row;
+        EXPECT_EQ(e.source, c.read_source) << row;
+    }
+    std::vector<TableProblem> problems;
+    for (const char* e : {"++5", "5e", "1e400", "0x10", "5+"}) {
+        parsed(kHeader + "Foo,,,,," + e + ",s,,,,,,\n", problems);
+        EXPECT_EQ(problems.size(), 1u) << e;
+        problems.clear();
+    }
+}
+
 // A user's row replaces the built-in material of the same name, which keeps
 // answering to its other names; a new name is added.
 TEST(MaterialTable, AUserRowOverridesABuiltInOne) {
