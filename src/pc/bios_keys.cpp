@@ -61,7 +61,7 @@ void BiosKeys::settle() {
 
 KeyEvent BiosKeys::take() {
     const KeyEvent key = keys_.front();
-    keys_.pop_front();
+    keys_.erase(keys_.begin());
     return key;
 }
 

@@ -3,9 +3,9 @@
 // BIOS keyboard service delivers them: the physical key gives the PC scan
 // code, the typed text the code page 437 character. The window and the
 // browser feed it; neither has a copy of these rules.
-#include <deque>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "pc/key_event.h"
 #include "pc/pc_keyboard.h"
@@ -42,7 +42,7 @@ public:
     KeyEvent take();
 
 private:
-    std::deque<KeyEvent> keys_;       // typed ahead, oldest first
+    std::vector<KeyEvent> keys_;      // typed ahead, oldest first: a handful (a deque is 2 KB of the browser's code)
     std::optional<uint8_t> pending_;  // scan code of a printable key awaiting its text
     bool swallow_text_ = false;       // the key gave its character already (Alt, Ctrl)
 };

@@ -216,13 +216,13 @@ int64_t octant_y(int64_t r, int64_t x) {
     return y;
 }
 
-// Visits every pixel of the midpoint circle that can lie on screen, as
-// f(x, y, dx, dy) with the offset (dx, dy) from the centre. The octant's x is
-// only walked where one of its eight mirror images can be on screen, so a
-// huge circle costs no more than a small one.
-template <typename F>
-void visit_circle(int64_t cx, int64_t cy, int64_t r, F f) {
-    if (r < 0) return;
+// The octant's stretches of x for which x is an on-screen offset from cx or
+// from cy, by their start. Apart from visit_circle so that its instances
+// share one.
+struct XRange {
+    int64_t lo, hi;
+};
+std::array<XRange, 4> on_screen_x(int64_t cx, int64_t cy, int64_t r) {
     // Last x of the octant: the largest x <= y.
     int64_t lo = 0, hi = r;
     while (lo < hi) {
@@ -232,19 +232,26 @@ void visit_circle(int64_t cx, int64_t cy, int64_t r, F f) {
     }
     const int64_t x_end = lo;
 
-    // x values for which x is an on-screen offset from cx or from cy.
-    struct Range {
-        int64_t lo, hi;
-    };
-    Range ranges[] = {{-cx, kScreenWidth - 1 - cx},
-                      {cx - (kScreenWidth - 1), cx},
-                      {-cy, kScreenHeight - 1 - cy},
-                      {cy - (kScreenHeight - 1), cy}};
-    for (Range& g : ranges) g = {std::max<int64_t>(g.lo, 0), std::min(g.hi, x_end)};
-    std::sort(std::begin(ranges), std::end(ranges), [](Range a, Range b) { return a.lo < b.lo; });
+    std::array<XRange, 4> ranges{{{-cx, kScreenWidth - 1 - cx},
+                                  {cx - (kScreenWidth - 1), cx},
+                                  {-cy, kScreenHeight - 1 - cy},
+                                  {cy - (kScreenHeight - 1), cy}}};
+    for (XRange& g : ranges) g = {std::max<int64_t>(g.lo, 0), std::min(g.hi, x_end)};
+    std::sort(ranges.begin(), ranges.end(), [](XRange a, XRange b) { return a.lo < b.lo; });
+    return ranges;
+}
+
+// Visits every pixel of the midpoint circle that can lie on screen, as
+// f(x, y, dx, dy) with the offset (dx, dy) from the centre. The octant's x is
+// only walked where one of its eight mirror images can be on screen, so a
+// huge circle costs no more than a small one.
+template <typename F>
+void visit_circle(int64_t cx, int64_t cy, int64_t r, F f) {
+    if (r < 0) return;
+    const std::array<XRange, 4> ranges = on_screen_x(cx, cy, r);
 
     int64_t next = 0;  // x values below this are done
-    for (const Range& g : ranges) {
+    for (const XRange& g : ranges) {
         const int64_t start = std::max(g.lo, next);
         if (start > g.hi) continue;
         int64_t y = octant_y(r, start);

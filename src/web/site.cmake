@@ -1,7 +1,9 @@
 # Puts the site together (cmake -P): the program from PROGRAM, the page's
 # files from PAGE and the icon ICON into SITE, JavaScript made small with
-# TERSER when there is one, every file stamped with one version: a hash of
-# them all, so that a changed build is a new version for the offline cache.
+# TERSER when there is one and the program's WebAssembly with WASM_OPT
+# (binaryen's optimiser, run to a fixed point: Emscripten runs it once),
+# every file stamped with one version: a hash of them all, so that a changed
+# build is a new version for the offline cache.
 include(${PAGE}/site_files.cmake)
 file(MAKE_DIRECTORY ${SITE})
 get_filename_component(icon_name ${ICON} NAME)
@@ -22,7 +24,12 @@ foreach(script ${scripts})
     file(COPY_FILE ${script} ${SITE}/${name})
   endif()
 endforeach()
-file(COPY_FILE ${PROGRAM}/klemm.wasm ${SITE}/klemm.wasm)
+# The features Emscripten builds for: the first WebAssembly's and mutable globals.
+execute_process(COMMAND ${WASM_OPT} --mvp-features --enable-mutable-globals -Oz --converge ${PROGRAM}/klemm.wasm
+                        -o ${SITE}/klemm.wasm RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "wasm-opt could not make ${PROGRAM}/klemm.wasm small")
+endif()
 file(COPY_FILE ${ICON} ${SITE}/${icon_name})
 
 set(versioned klemm.js klemm.wasm ${KLEMM_PAGE_SCRIPTS})

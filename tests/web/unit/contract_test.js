@@ -76,8 +76,12 @@ test('the optimised program keeps every name the page\'s scripts and the browser
   const tests = ['browser_test.js', 'report_test.js'].map((f) => fs.readFileSync(path.join(WEB, '..', '..', 'tests', 'web', f), 'utf8'));
   for (const text of [read('page.js'), read('report_loader.js'), ...tests])
     for (const call of names(text, /\bFS\.(\w+)\(/g)) assert.ok(offered.includes(call), `FS.${call} is not in runtime.js`);
-  // And the runtime's functions the page calls through Module, as the build exports them.
-  const exported = /-sEXPORTED_RUNTIME_METHODS=(\S+)/.exec(read('CMakeLists.txt'))[1].split(',');
-  for (const name of names(read('page.js'), /Module\.(lengthBytesUTF8|stringToUTF8|UTF8ToString)\(/g))
+  // The runtime's functions the page calls through Module, as the build
+  // exports them, and the Module settings it makes, as the build reads them.
+  const cmake = read('CMakeLists.txt');
+  const exported = /-sEXPORTED_RUNTIME_METHODS=(\S+)/.exec(cmake)[1].split(',');
+  for (const name of names(read('page.js') + read('report_loader.js'), /Module\.([a-zA-Z]\w*)\(/g))
     assert.ok(exported.includes(name), `${name} is not exported to the page`);
+  const incoming = /-sINCOMING_MODULE_JS_API=\[([^\]]*)\]/.exec(cmake)[1].split(',');
+  assert.deepStrictEqual(sorted(incoming), sorted(names(read('page.js'), /^Module\['(\w+)'\] =/gm)));
 });
