@@ -166,5 +166,5 @@ void append_case_text(std::string& out, const CalcCase& c) {
     text_entries(o, "warnings:\n", c.warnings);
     put_screw_table(o, c.screw, c.screw_class);
     put_material_text(o, c.materials, c.sizing && c.sizing->request.need);
-    if (c.sizing) o.put(sizing_table(*c.sizing));
+    if (c.sizing) put_sizing_table(o, *c.sizing);
 }

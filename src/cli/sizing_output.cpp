@@ -63,13 +63,6 @@ void each_load(const Sizing& s, Visit visit) {
     visit("F_M_MAX", s.F_M_MAX);
 }
 
-// The one rule of the other outputs: the shortest decimal of the stored value.
-template <typename T>
-std::string table_value(const std::optional<T>& v) {
-    return v && finite_number(*v) ? shortest(*v) : "-";
-}
-std::string table_value(const std::optional<std::string>& v) { return v.value_or("-"); }
-
 // What each field is, for the help and the table's units.
 struct About {
     const char* name;
@@ -166,40 +159,82 @@ std::vector<OutputColumn> sizing_columns() {
     return out;
 }
 
-std::string sizing_table(const Sizing& s) {
-    const bool with_need = s.request.need.has_value();
-    std::string out = "sizing:";
-    if (with_need) out += " T " + shortest(*s.request.need) + " Nm, S " + shortest(s.request.safety);
-    if (s.request.loads) {
-        out += std::string(with_need ? "," : "") + " FA " + shortest(s.request.axial) + " kN, αA " +
-               shortest(s.request.alpha_a);
-        if (s.F_M_MIN && s.F_M_MAX)
-            out += ", preload " + shortest(*s.F_M_MIN) + " to " + shortest(*s.F_M_MAX) +
-                   " kN (SAFETY, DREHMS_NEED, DREHM_MAX at the least; PRES_NEED, PRES_MAX at the most)";
-    }
-    out += "\n";
-    constexpr std::size_t kWidth = 20;  // a double's shortest form and a blank
+namespace {
+
+constexpr std::size_t kWidth = 20;  // a double's shortest form and a blank
+
+// The table's heading and units lines, the same for every case of a run.
+std::string table_head(bool with_need, bool with_loads) {
     std::string head = "  " + padded("clamp", 7), units = "  " + padded("", 7);
-    each_field(ClampSizing{}, with_need, s.request.loads, [&](const char* name, const auto&) {
+    each_field(ClampSizing{}, with_need, with_loads, [&](const char* name, const auto&) {
         head += padded(name, kWidth);
         units += padded(about(name).unit, kWidth);
         if (std::string_view(name) == "PRES_NEED") head += padded("", 10), units += padded("", 10);  // the verdict
     });
-    out += head.substr(0, head.find_last_not_of(' ') + 1) + "\n";
-    out += units.substr(0, units.find_last_not_of(' ') + 1) + "\n";
+    return head.substr(0, head.find_last_not_of(' ') + 1) + "\n" + units.substr(0, units.find_last_not_of(' ') + 1) +
+           "\n";
+}
+
+// A cell of the table: the shortest decimal of the stored value, the
+// limit's name, or "-".
+template <typename T>
+std::string_view table_cell(const std::optional<T>& v, char* room) {
+    if (!v || !finite_number(*v)) return "-";
+    return {room, static_cast<std::size_t>(shortest_chars(room, *v) - room)};
+}
+std::string_view table_cell(const std::optional<std::string>& v, char*) {
+    return v ? std::string_view(*v) : std::string_view("-");
+}
+
+}  // namespace
+
+void put_sizing_table(OutputBuffer& o, const Sizing& s) {
+    const bool with_need = s.request.need.has_value(), with_loads = s.request.loads;
+    o.put("sizing:");
+    if (with_need) {
+        o.put(" T ");
+        o.number(*s.request.need);
+        o.put(" Nm, S ");
+        o.number(s.request.safety);
+    }
+    if (with_loads) {
+        if (with_need) o.put(',');
+        o.put(" FA ");
+        o.number(s.request.axial);
+        o.put(" kN, αA ");
+        o.number(s.request.alpha_a);
+        if (s.F_M_MIN && s.F_M_MAX) {
+            o.put(", preload ");
+            o.number(*s.F_M_MIN);
+            o.put(" to ");
+            o.number(*s.F_M_MAX);
+            o.put(" kN (SAFETY, DREHMS_NEED, DREHM_MAX at the least; PRES_NEED, PRES_MAX at the most)");
+        }
+    }
+    o.put('\n');
+    static const std::string kHeads[] = {table_head(false, false), table_head(false, true), table_head(true, false),
+                                         table_head(true, true)};
+    o.put(kHeads[2 * with_need + with_loads]);
+    std::size_t fields = 0;
+    each_field(ClampSizing{}, with_need, with_loads, [&](const char*, const auto&) { ++fields; });
     for (int k = 1; k <= kSizedClamps; ++k) {
         const ClampSizing& c = s.clamps[k - 1];
-        std::string row = "  " + padded(std::to_string(k), 7);
-        each_field(c, with_need, s.request.loads, [&](const char* name, const auto& v) {
-            row += padded(table_value(v), kWidth);
+        o.put("  ");
+        put_padded(o, std::string_view(&"12345"[k - 1], 1), 7);
+        std::size_t at = 0;
+        each_field(c, with_need, with_loads, [&](const char* name, const auto& v) {
+            char room[32];
+            const std::string_view cell = table_cell(v, room);
+            if (++at == fields) o.put(cell);  // the line ends without blanks
+            else put_padded(o, cell, kWidth);
             if (std::string_view(name) == "PRES_NEED")
-                row += padded(c.PRES_NEED ? (c.pressure_ok()    ? "zulässig"
-                                             : *c.PRES_NEED < 0 ? "negativ"
-                                                                : "zu groß")
-                                          : "",
-                              10);
+                put_padded(o,
+                           c.PRES_NEED ? (c.pressure_ok()    ? "zulässig"
+                                          : *c.PRES_NEED < 0 ? "negativ"
+                                                             : "zu groß")
+                                       : "",
+                           10);
         });
-        out += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+        o.put('\n');
     }
-    return out;
 }

@@ -36,7 +36,7 @@ void sizing_csv_cells(CsvRow& row, const Sizing& s);
 
 // "sizing: T 300 Nm, S 1.5" and a row per clamp under the field names and
 // their units, the verdict beside PRES_NEED; "-" for a field without an answer.
-std::string sizing_table(const Sizing& s);
+void put_sizing_table(OutputBuffer& o, const Sizing& s);
 
 // T, S and each clamp's fields (DREHMS_NEEDk ...), for the help.
 std::vector<OutputColumn> sizing_columns();
