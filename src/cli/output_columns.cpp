@@ -1,17 +1,7 @@
 #include "cli/output_columns.h"
 
-#include "os/utf8.h"
+#include "cli/text_columns.h"
 #include "record/result_fields.h"
-
-namespace {
-
-// Pads UTF-8 text to a width in characters (N/mm² is five), at least one blank after it.
-std::string padded(const std::string& text, std::size_t width) {
-    const std::size_t characters = os::utf8_length(text);
-    return text + std::string(characters < width ? width - characters : 1, ' ');
-}
-
-}  // namespace
 
 std::vector<OutputColumn> result_columns() {
     std::vector<OutputColumn> out;
