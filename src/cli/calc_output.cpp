@@ -52,16 +52,11 @@ void listed(JsonWriter& w, const std::vector<CalcError>& entries) {
     w.end_array();
 }
 
-// A line of the text: the name in ten columns and the value, or the name
-// alone for a value that is empty.
-void line(OutputBuffer& o, std::string_view name, std::string_view value) {
-    if (value.empty()) {
-        o.put("  ");
-        o.put(name);
-    } else {
-        put_line_head(o, name);
-        o.put(value);
-    }
+// A line of the text whose value is empty (a series without elements): the
+// name alone, not in its ten columns.
+void name_alone(OutputBuffer& o, std::string_view name) {
+    o.put("  ");
+    o.put(name);
     o.put('\n');
 }
 
@@ -77,12 +72,23 @@ void unit(OutputBuffer& o, std::string_view u) {
     o.put(u);
 }
 
+// Text for a terminal (os::printable), which leaves most texts as they are.
+void put_printable(OutputBuffer& o, std::string_view text) {
+    if (plain_text(text)) o.put(text);
+    else o.put(os::printable(text));
+}
+
 void text_entries(OutputBuffer& o, const char* part, const std::vector<CalcError>& entries) {
     if (entries.empty()) return;
     o.put(part);
     for (const CalcError& e : entries) {
-        if (plain_text(e.text)) line(o, e.field, e.text);  // printable() would leave it as it is
-        else line(o, e.field, os::printable(e.text));
+        if (e.text.empty()) {
+            name_alone(o, e.field);
+            continue;
+        }
+        put_line_head(o, e.field);
+        put_printable(o, e.text);
+        o.put('\n');
     }
 }
 
@@ -100,8 +106,12 @@ void append_case_json(std::string& out, const CalcCase& c, const CaseJson& how) 
     }
     const bool readable = c.unreadable.empty();
     w.part("input", true);
-    if (readable) inputs(w, c.input);
-    else w.begin_object(), w.end_object();
+    if (readable) {
+        inputs(w, c.input);
+    } else {
+        w.begin_object();
+        w.end_object();
+    }
     results(w.part("result", true), c);
     if (readable) write_screw_json(w.part("screw", true), c.screw, c.screw_class);
     w.part("errors", true);
@@ -122,7 +132,7 @@ void append_case_text(std::string& out, const CalcCase& c) {
     o.put("input:\n");
     each_input(c.input, [&]<typename V>(const InputField& f, const V& v) {
         if constexpr (std::is_same_v<V, std::span<const float>>) {
-            if (v.empty()) return line(o, f.name, "");  // the name alone
+            if (v.empty()) return name_alone(o, f.name);
             put_line_head(o, f.name);
             for (std::size_t i = 0; i < v.size(); ++i) {
                 if (i) o.put(", ");
@@ -132,9 +142,7 @@ void append_case_text(std::string& out, const CalcCase& c) {
         } else if constexpr (std::is_same_v<V, std::string_view>) {
             put_line_head(o, f.name);
             o.put('"');
-            const std::string_view text = cp437_as_utf8(v, buffer);
-            if (plain_text(text)) o.put(text);  // printable() would leave it as it is
-            else o.put(os::printable(text));
+            put_printable(o, cp437_as_utf8(v, buffer));
             o.put('"');
         } else if constexpr (std::is_same_v<V, int>) {
             put_line_head(o, f.name);

@@ -36,6 +36,14 @@ bool plain_text(std::string_view bytes) {
     if (special) return false;
     if (!high) return true;
     for (std::size_t at = 0; at < bytes.size();) {
+        if (at + 8 <= bytes.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, bytes.data() + at, 8);
+            if (!(w & kHighs)) {
+                at += 8;  // eight ASCII bytes, known to be plain
+                continue;
+            }
+        }
         const std::optional<char32_t> cp = os::decode_utf8(bytes, at);
         if (!cp || (*cp >= 0x80 && *cp < 0xA0)) return false;  // malformed, or a C1 control
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <span>
+#include <type_traits>
 
 #include "cli/calc_numbers.h"
 #include "cli/text_columns.h"
@@ -13,58 +14,74 @@ std::span<const PropertyClass> shown(const std::optional<PropertyClass>& chosen)
     return {&kPropertyClasses[static_cast<int>(*chosen)], 1};
 }
 
+// The check's fields in output order, each once for JSON, CSV and its
+// header: the stresses and the lowest class that holds (a class's name, or
+// none), then each class's fields, with the class.
+template <typename Visit>
+void each_screw_field(const ScrewCheck& s, std::optional<PropertyClass> chosen, Visit visit) {
+    const std::optional<PropertyClass> none;
+    visit(none, "SIGMA_M", s.SIGMA_M);
+    visit(none, "TAU_M", s.TAU_M);
+    visit(none, "SIGMA_RED", s.SIGMA_RED);
+    const std::optional<PropertyClass> lowest = lowest_holding_class(s);
+    visit(none, "LOWEST_CLASS", lowest ? class_name(*lowest) : nullptr);
+    for (PropertyClass c : shown(chosen)) {
+        const ClassCheck& k = s.of(c);
+        visit(c, "RP02", k.RP02);
+        visit(c, "UTILISATION", k.utilisation);
+        visit(c, "OK", k.ok);
+        visit(c, "DREHMS_MAX", k.DREHMS_MAX);
+    }
+}
+
 }  // namespace
 
 void write_screw_json(JsonWriter& w, const ScrewCheck& s, std::optional<PropertyClass> chosen) {
-    // Without a verdict every number is null.
-    const auto number = [&](const char* name, auto v) {
-        w.key(name);
-        if (s.checked) w.number(v);
-        else w.null();
-    };
     w.begin_object();
     if (chosen) w.key("CLASS").text(class_name(*chosen));
-    number("SIGMA_M", s.SIGMA_M);
-    number("TAU_M", s.TAU_M);
-    number("SIGMA_RED", s.SIGMA_RED);
-    const std::optional<PropertyClass> lowest = lowest_holding_class(s);
-    if (lowest) w.key("LOWEST_CLASS").text(class_name(*lowest));
-    else w.key("LOWEST_CLASS").null();
-    for (PropertyClass c : shown(chosen)) {
-        const ClassCheck& k = s.of(c);
-        w.key(class_name(c)).begin_object();
-        number("RP02", k.RP02);
-        number("UTILISATION", k.utilisation);
-        if (s.checked) w.key("OK").boolean(k.ok);
-        else w.key("OK").null();
-        number("DREHMS_MAX", k.DREHMS_MAX);
-        w.end_object();
-    }
+    std::optional<PropertyClass> in;  // the class whose object is open
+    each_screw_field(s, chosen, [&](std::optional<PropertyClass> c, const char* name, auto v) {
+        if (c != in) {
+            if (in) w.end_object();
+            w.key(class_name(*c)).begin_object();
+            in = c;
+        }
+        w.key(name);
+        // Without a verdict everything is null.
+        if constexpr (std::is_same_v<decltype(v), bool>) {
+            if (s.checked) w.boolean(v);
+            else w.null();
+        } else if constexpr (std::is_same_v<decltype(v), const char*>) {
+            if (v) w.text(v);
+            else w.null();
+        } else {
+            if (s.checked) w.number(v);
+            else w.null();
+        }
+    });
+    if (in) w.end_object();
     w.end_object();
 }
 
 std::vector<std::string> screw_csv_header(std::optional<PropertyClass> chosen) {
-    std::vector<std::string> out = {"SIGMA_M", "TAU_M", "SIGMA_RED", "LOWEST_CLASS"};
-    for (PropertyClass c : shown(chosen))
-        for (const char* name : {"RP02_", "UTILISATION_", "OK_", "DREHMS_MAX_"})
-            out.push_back(name + std::string(class_name(c)));
+    std::vector<std::string> out;
+    each_screw_field(ScrewCheck{}, chosen, [&](std::optional<PropertyClass> c, const char* name, auto) {
+        out.push_back(c ? std::string(name) + "_" + class_name(*c) : name);
+    });
     return out;
 }
 
 void screw_csv_cells(CsvRow& row, const ScrewCheck& s, std::optional<PropertyClass> chosen) {
-    if (!s.checked) return row.empty(4 + 4 * shown(chosen).size());
-    row.number(s.SIGMA_M);
-    row.number(s.TAU_M);
-    row.number(s.SIGMA_RED);
-    const std::optional<PropertyClass> lowest = lowest_holding_class(s);
-    row.name(lowest ? class_name(*lowest) : "");
-    for (PropertyClass c : shown(chosen)) {
-        const ClassCheck& k = s.of(c);
-        row.number(k.RP02);
-        row.number(k.utilisation);
-        row.name(k.ok ? "true" : "false");
-        row.number(k.DREHMS_MAX);
+    if (!s.checked) {
+        std::size_t cells = 0;
+        each_screw_field(s, chosen, [&](std::optional<PropertyClass>, const char*, auto) { ++cells; });
+        return row.empty(cells);
     }
+    each_screw_field(s, chosen, [&](std::optional<PropertyClass>, const char*, auto v) {
+        if constexpr (std::is_same_v<decltype(v), bool>) row.name(v ? "true" : "false");
+        else if constexpr (std::is_same_v<decltype(v), const char*>) row.name(v ? v : "");
+        else row.number(v);
+    });
 }
 
 void put_screw_table(OutputBuffer& o, const ScrewCheck& s, std::optional<PropertyClass> chosen) {

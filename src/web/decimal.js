@@ -6,6 +6,7 @@
 var klemmDecimal = (function () {
   const FLOAT_BITS = 24;  // the significand's, with the hidden bit
   const MIN_EXPONENT = -149;  // of the smallest subnormal's last bit
+  const KEPT_DIGITS = 120;
 
   // BigInt's constants as calls: Emscripten's JavaScript tools read no 1n.
   const ONE = BigInt(1), TWO = BigInt(2), TEN = BigInt(10);
@@ -27,6 +28,13 @@ var klemmDecimal = (function () {
     exponent += digits.length - trimmed.length;
     digits = trimmed;
     if (digits.length === 0) return sign * 0;
+    // Past KEPT_DIGITS only whether more follow can matter: the midpoints
+    // between floats have at most 113 digits, so the rest as one digit 1
+    // rounds alike, and a number of any length costs as little.
+    if (digits.length > KEPT_DIGITS) {
+      exponent += digits.length - KEPT_DIGITS - 1;
+      digits = digits.slice(0, KEPT_DIGITS) + '1';
+    }
     // 10^(magnitude - 1) <= value < 10^magnitude.
     const magnitude = digits.length + exponent;
     if (magnitude >= 40) return sign * Infinity;  // >= 1e39, beyond the largest float (3.4e38)

@@ -122,6 +122,9 @@ test('random literals convert to the nearest float, near midpoints too', () => {
     const k = den.toString(2).length - 1;
     const num = (p * nq + np * q) * 5n ** BigInt(k);
     literals.push(decimal(num, k), decimal(num * 1000000n + 1n, k + 6), decimal(num * 1000000n - 1n, k + 6));
+    // A hair far out: past the digits the conversion keeps.
+    if (i % 10 === 0) literals.push(decimal(num * 10n ** 300n + 1n, k + 300), decimal(num * 10n ** 300n - 1n, k + 300));
   }
+  literals.push(`1.${'0'.repeat(5000)}1`, `0.${'9'.repeat(5000)}`, `${'3'.repeat(30)}${'0'.repeat(5000)}e-5000`);
   for (const text of literals) assert.ok(isNearest(text, toFloat(text)), `${text} gave ${toFloat(text)}`);
 });
