@@ -19,6 +19,7 @@
 #include "frontend/key_script.h"
 #include "os/end_signals.h"
 #include "os/file_store.h"
+#include "os/present_memory.h"
 #include "os/program_modules.h"
 #include "pc/platform.h"
 #include "png/snapshots.h"
@@ -94,7 +95,9 @@ int run(const Options& o) {
         }
     }
     os::Printer printer(o.printer);
-    pc::Platform machine(*frontend, trace, printer, snapshots ? &*snapshots : nullptr);
+    const os::PresentPtr<pc::Platform> present = os::make_present<pc::Platform>(*frontend, trace, printer,
+                                                                                snapshots ? &*snapshots : nullptr);
+    pc::Platform& machine = *present;
     machine.set_report_writer([] { return report_from_window(input, render_pdf_in_module); });
     pc::bind_platform(&machine);
     pc::EndReason reason = pc::EndReason::exit;

@@ -30,6 +30,7 @@ protected:
         fs::create_directories(dir_);
         program_ = dir_ / "klemm";
         fs::copy_file(KLEMM_BINARY, program_);
+        prn_ = dir_ / "job.prn";
         std::ofstream(prn_, std::ios::binary) << "klemm\r\n\f";
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -40,8 +41,7 @@ protected:
         return run_program_args("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", program_.string()});
     }
 
-    fs::path dir_, program_,
-        prn_ = fs::temp_directory_path() / ("klemm-modules-" + std::to_string(::getpid()) + ".prn");
+    fs::path dir_, program_, prn_;
 };
 
 TEST(ProgramModules, TheProgramLinksNoneOfTheirLibraries) {
