@@ -13,13 +13,13 @@
 namespace {
 
 void inputs(CsvRow& row, const InputRecord& r) {
-    char buffer[3 * 30];  // a text field of the record in UTF-8
+    RecordTextUtf8 utf8;
     each_input(r, [&]<typename V>(const InputField&, const V& v) {
         if constexpr (std::is_same_v<V, std::span<const float>>) {
             for (const float e : v) row.number(e);
             row.empty(kSeriesMax - v.size());
         } else if constexpr (std::is_same_v<V, std::string_view>) {
-            row.text(cp437_as_utf8(v, buffer, false));
+            row.text(utf8(v, false));
         } else {
             row.number(v);
         }

@@ -15,7 +15,7 @@
 namespace {
 
 void inputs(JsonWriter& w, const InputRecord& r) {
-    char buffer[3 * 30];  // a text field of the record in UTF-8
+    RecordTextUtf8 utf8;
     w.begin_object();
     each_input(r, [&]<typename V>(const InputField& f, const V& v) {
         w.key(f.name);
@@ -24,7 +24,7 @@ void inputs(JsonWriter& w, const InputRecord& r) {
         } else if constexpr (std::is_same_v<V, float>) {
             w.number(v);
         } else if constexpr (std::is_same_v<V, std::string_view>) {
-            w.text(cp437_as_utf8(v, buffer));
+            w.text(utf8(v));
         } else {
             w.begin_array();
             for (const float e : v) w.number(e);
@@ -128,7 +128,7 @@ void append_case_json(std::string& out, const CalcCase& c, const CaseJson& how) 
 
 void append_case_text(std::string& out, const CalcCase& c) {
     OutputBuffer o(out);
-    char buffer[3 * 30];
+    RecordTextUtf8 utf8;
     o.put("input:\n");
     each_input(c.input, [&]<typename V>(const InputField& f, const V& v) {
         if constexpr (std::is_same_v<V, std::span<const float>>) {
@@ -142,7 +142,7 @@ void append_case_text(std::string& out, const CalcCase& c) {
         } else if constexpr (std::is_same_v<V, std::string_view>) {
             put_line_head(o, f.name);
             o.put('"');
-            put_printable(o, cp437_as_utf8(v, buffer));
+            put_printable(o, utf8(v));
             o.put('"');
         } else if constexpr (std::is_same_v<V, int>) {
             put_line_head(o, f.name);

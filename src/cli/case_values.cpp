@@ -1,9 +1,8 @@
 #include "cli/case_values.h"
 
+#include <stdexcept>
+#include <string>
 #include <vector>
-
-#include "os/utf8.h"
-#include "pc/cp437.h"
 
 namespace {
 
@@ -20,21 +19,14 @@ constexpr const char* kOutputOrder[] = {
 std::span<const InputField* const> output_fields() {
     static const std::vector<const InputField*> fields = [] {
         std::vector<const InputField*> out;
-        for (const char* name : kOutputOrder) out.push_back(&input_field(name));
+        for (const char* name : kOutputOrder) {
+            const InputField& f = input_field(name);
+            const bool text = f.kind == FieldKind::word || f.kind == FieldKind::comment;
+            if (text && f.capacity > RecordTextUtf8::kLongest)
+                throw std::logic_error(std::string(name) + " is longer than RecordTextUtf8 has room for");
+            out.push_back(&f);
+        }
         return out;
     }();
     return fields;
-}
-
-std::string_view cp437_as_utf8(std::string_view cp437, char* buffer, bool graphic_controls) {
-    char* p = buffer;
-    for (const char c : cp437) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80 && (!graphic_controls || (b >= 0x20 && b < 0x7F))) {
-            *p++ = c;
-            continue;
-        }
-        p = os::encode_utf8(pc::cp437_char(b), p);
-    }
-    return {buffer, static_cast<std::size_t>(p - buffer)};
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/berechnung.h"
+#include "pc/cp437.h"
 #include "record/input_fields.h"
 #include "record/record.h"
 #include "record/result_fields.h"
@@ -54,8 +55,18 @@ void each_result(const ResultRecord& r, Computed c, Visit&& visit) {
     }
 }
 
-// A text of the record (code page 437) in UTF-8. JSON and the text show the
-// codes 1 to 31 and 127 as their graphic characters, the CSV keeps them as
-// control characters (which its cells then write as \xNN). buffer holds
-// three bytes for each of the text's.
-std::string_view cp437_as_utf8(std::string_view cp437, char* buffer, bool graphic_controls = true);
+// A text of the record (code page 437) in UTF-8, in room of its own. JSON and
+// the text show the codes 1 to 31 and 127 as their graphic characters, the
+// CSV keeps them as control characters (which its cells then write as \xNN).
+class RecordTextUtf8 {
+public:
+    // The longest text field; output_fields() checks that none is longer.
+    static constexpr std::size_t kLongest = sizeof(InputRecord::KOMMENTAR);
+
+    std::string_view operator()(std::string_view cp437, bool graphic_controls = true) {
+        return {room_, static_cast<std::size_t>(pc::write_from_cp437(cp437, room_, graphic_controls) - room_)};
+    }
+
+private:
+    char room_[3 * kLongest];
+};

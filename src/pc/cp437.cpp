@@ -60,10 +60,18 @@ Cp437 to_cp437(std::string_view utf8) {
     return Cp437(std::move(out));
 }
 
+char* write_from_cp437(std::string_view cp437, char* out, bool graphic_controls) {
+    for (const char c : cp437) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80 && (!graphic_controls || (b >= 0x20 && b < 0x7F))) *out++ = c;
+        else out = os::encode_utf8(cp437_char(b), out);
+    }
+    return out;
+}
+
 std::string from_cp437(std::string_view cp437) {
-    std::string out;
-    out.reserve(cp437.size());
-    for (const char c : cp437) os::append_utf8(cp437_char(static_cast<unsigned char>(c)), out);
+    std::string out(3 * cp437.size(), '\0');
+    out.resize(static_cast<std::size_t>(write_from_cp437(cp437, out.data()) - out.data()));
     return out;
 }
 

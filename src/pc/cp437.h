@@ -82,6 +82,10 @@ char32_t cp437_char(unsigned char code);
 // page 437 lacks or on malformed UTF-8.
 Cp437 to_cp437(std::string_view utf8);
 std::string from_cp437(std::string_view cp437);
+// The same into out, which holds three bytes for each of the text's; where
+// the UTF-8 ends. Without graphic_controls the codes 1 to 31 and 127 stay
+// the control characters they are in ASCII.
+char* write_from_cp437(std::string_view cp437, char* out, bool graphic_controls = true);
 
 
 // Converts UTF-8 to code page 437 when compiling: the code of each character
