@@ -22,9 +22,9 @@ for option in "$@"; do
 done
 if [ "$web" = yes ]; then
   # Debian's emscripten runs its tools on node; its JavaScript optimizer needs acorn.
-  # terser makes the site's JavaScript small; esbuild bundles the print
-  # preview's PNG encoder from its npm modules into one script.
-  packages+=(emscripten node-acorn nodejs terser esbuild)
+  # terser makes the site's JavaScript small (esbuild, which bundles the
+  # report's renderer and the print preview's PNG encoder, comes from npm).
+  packages+=(emscripten node-acorn nodejs terser)
   # The report's PDF in the page embeds the desktop report's fonts, cut to
   # its characters by fontTools (tools/report_fonts.py, on Debian's python3).
   packages+=(fonts-dejavu-core python3-fonttools)
